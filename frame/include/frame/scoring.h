@@ -1,0 +1,34 @@
+#pragma once
+// Scoring mechanics shared by the scales.
+#include <array>
+#include <cstddef>
+
+#include "frame/json.h"
+
+namespace frame {
+
+// Points of an answer among N options: the forward row when its direction is
+// "1", the reverse row for every other direction; 0 when no option matches.
+template <std::size_t N>
+int points(const Answer& answer, const std::array<const char*, N>& options,
+           const std::array<int, N>& forward, const std::array<int, N>& reverse) {
+  int k = optionIndex(answer.checkItems, options);
+  if (k < 0) return 0;
+  return answer.forward() ? forward[k] : reverse[k];
+}
+
+// A band: the first row whose lower bound the score reaches.
+template <typename Score>
+struct Band {
+  Score atLeast;
+  const char* text;
+};
+
+template <typename Score, std::size_t N>
+const char* band(Score score, const std::array<Band<Score>, N>& rows) {
+  for (const auto& row : rows)
+    if (score >= row.atLeast) return row.text;
+  return rows[N - 1].text;
+}
+
+}  // namespace frame
