@@ -17,6 +17,15 @@ int points(const Answer& answer, const std::array<const char*, N>& options,
   return answer.forward() ? forward[k] : reverse[k];
 }
 
+// Points of an answer whose direction must be "1" (forward row) or "0"
+// (reverse row); any other direction scores 0 and its answer is not read.
+template <std::size_t N>
+int directedPoints(const Answer& answer, const std::array<const char*, N>& options,
+                   const std::array<int, N>& forward, const std::array<int, N>& reverse) {
+  if (!answer.forward() && !answer.reverse()) return 0;
+  return points(answer, options, forward, reverse);
+}
+
 // A band: the first row whose lower bound the score reaches.
 template <typename Score>
 struct Band {

@@ -1,0 +1,26 @@
+package scales.test;
+
+import static org.junit.Assert.assertEquals;
+import static org.junit.Assert.assertTrue;
+
+import com.qelvo.psychological.scalesJNI.Deliverable;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import org.junit.Test;
+
+/** Each bundled example sheet against its expected document, byte for byte. */
+public class GoldenTest {
+  @Test
+  public void everyBuiltDeliverableRepliesToItsExampleExactlyAsExpected() {
+    int compared = 0;
+    for (Deliverable d : Deliverable.values()) {
+      if (!Host.built(d)) continue;
+      Path expected = Host.ROOT.resolve("examples").resolve(d.name()).resolve("expected.json");
+      assertTrue(d + " has no expected.json", Files.exists(expected));
+      String reply = Host.call(d, Host.example(d, "answers.json"), Host.example(d, "template.json"));
+      assertEquals(d.name(), Host.read(expected), reply);
+      compared++;
+    }
+    assertTrue(compared > 0);
+  }
+}
