@@ -13,6 +13,11 @@ function(scale_deliverable name kind method)
   target_link_libraries(${name}_core PUBLIC frame xscale-native)
   set_target_properties(${name}_core PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
 
+  set_property(GLOBAL APPEND PROPERTY SCALE_DELIVERABLES ${name})
+  if(SCALES_SANITIZE)
+    return()  # a sanitized library cannot be loaded into a plain JVM
+  endif()
+
   add_library(${name} SHARED $<TARGET_OBJECTS:${name}_core>)
   target_link_libraries(${name} PRIVATE frame)
   target_link_options(${name} PRIVATE
@@ -23,5 +28,36 @@ function(scale_deliverable name kind method)
   add_test(NAME exports.${name}
     COMMAND ${CMAKE_SOURCE_DIR}/tests/check-exports $<TARGET_FILE:${name}>
             Java_com_qelvo_psychological_scalesJNI_XScale_${method})
-  set_property(GLOBAL APPEND PROPERTY SCALE_DELIVERABLES ${name})
+endfunction()
+
+# scale_cores: every declared core with a table of their names, for the tests,
+# fuzzers and benchmarks that run without a JVM.
+function(scale_core_registry)
+  get_property(names GLOBAL PROPERTY SCALE_DELIVERABLES)
+  set(declarations "")
+  set(rows "")
+  set(objects "")
+  foreach(name ${names})
+    string(APPEND declarations "namespace ${name} { frame::Reply scoreAnswers(const char*, const char*); }\n")
+    string(APPEND rows "    {\"${name}\", &${name}::scoreAnswers},\n")
+    list(APPEND objects $<TARGET_OBJECTS:${name}_core>)
+  endforeach()
+  set(registry ${CMAKE_BINARY_DIR}/generated/cores.cpp)
+  file(CONFIGURE OUTPUT ${registry} CONTENT [=[
+#include "cores.h"
+
+@declarations@
+namespace cores {
+
+const std::vector<Core>& all() {
+  static const std::vector<Core> kCores = {
+@rows@  };
+  return kCores;
+}
+
+}  // namespace cores
+]=] @ONLY)
+  add_library(scale_cores STATIC ${registry} ${objects})
+  target_include_directories(scale_cores PUBLIC ${CMAKE_SOURCE_DIR}/tests/support)
+  target_link_libraries(scale_cores PUBLIC frame)
 endfunction()
