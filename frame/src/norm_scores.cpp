@@ -10,7 +10,8 @@
 namespace frame {
 namespace {
 
-constexpr std::array<Band<double>, 3> kLevels = {{{60.0, "高"}, {30.0, "中"}, {std::numeric_limits<double>::lowest(), "低"}}};
+constexpr std::array<Band<double>, 3> kLevels = {
+    {{60.0, "高"}, {30.0, "中"}, {std::numeric_limits<double>::lowest(), "低"}}};
 
 // One operation at a time, in this order: another order can move the cut
 // digit (6 would become 5.99).
