@@ -1,6 +1,8 @@
 package scales.test;
 
 import static org.junit.Assert.assertEquals;
+import static scales.test.ItemSheets.uniform;
+import static scales.test.ItemSheets.withItem;
 
 import com.qelvo.psychological.scalesJNI.Deliverable;
 import java.util.ArrayList;
@@ -17,28 +19,6 @@ public class AlienationScaleTest {
   };
   private static final int[] SIZES = {6, 6, 7, 4, 4, 3, 6, 6, 4};
   private static final String GUIDANCE = "{\n\t\"测试结果指导\":\t\"请认真按照实际情况如实回答\"\n}";
-
-  /** `count` answers of one text and direction, then items changed: item, text, direction, ... */
-  private static String sheet(int count, String text, String direction, Object... changes) {
-    String[] pairs = new String[2 * count];
-    for (int i = 0; i < count; i++) {
-      pairs[2 * i] = text;
-      pairs[2 * i + 1] = direction;
-    }
-    for (int i = 0; i < changes.length; i += 3) {
-      int item = (Integer) changes[i];
-      pairs[2 * item - 2] = (String) changes[i + 1];
-      pairs[2 * item - 1] = (String) changes[i + 2];
-    }
-    return Sheets.directedAnswers(pairs);
-  }
-
-  /** The answer list with one element replaced by `object`. */
-  private static String withItem(String answers, int item, String object) {
-    String[] elements = answers.substring(2, answers.length() - 2).split("\\},\\{");
-    elements[item - 1] = object.substring(1, object.length() - 1);
-    return "[{" + String.join("},{", elements) + "}]";
-  }
 
   private static List<String> results(String total, String mean, String verdict, int... dims) {
     List<String> pairs = new ArrayList<>(List.of("疏离感总分=" + total, "疏离感平均分=" + mean, "解读=" + verdict));
@@ -62,19 +42,19 @@ public class AlienationScaleTest {
     String high = "有一定程度的疏离感";
     String low = "疏离感不明显";
     Object[][] rows = {
-      {sheet(52, "完全符合", "1"), results("364", "7.00", high, each(7))},
-      {sheet(52, "完全符合", "0"), results("52", "1.00", low, each(1))},
-      {sheet(52, "完全符合", "2"), results("52", "1.00", low, each(1))},
-      {sheet(52, "比较不符合", "1"), results("104", "2.00", low, each(2))},
-      {sheet(52, "不确定", "0"), results("208", "4.00", high, each(4))},
+      {uniform(52, "完全符合", "1"), results("364", "7.00", high, each(7))},
+      {uniform(52, "完全符合", "0"), results("52", "1.00", low, each(1))},
+      {uniform(52, "完全符合", "2"), results("52", "1.00", low, each(1))},
+      {uniform(52, "比较不符合", "1"), results("104", "2.00", low, each(2))},
+      {uniform(52, "不确定", "0"), results("208", "4.00", high, each(4))},
       // item 1 is in the loneliness dimension
-      {sheet(52, "不确定", "1", 1, "有点不符合", "1"), results("207", "3.98", low, 24, 24, 27, 16, 16, 12, 24, 24, 16)},
-      {sheet(52, "不确定", "1", 1, "", "1"), results("204", "3.92", low, 24, 24, 24, 16, 16, 12, 24, 24, 16)},
-      {sheet(52, "不确定", "1", 1, "不确定 ", "1"), results("204", "3.92", low, 24, 24, 24, 16, 16, 12, 24, 24, 16)},
+      {uniform(52, "不确定", "1", 1, "有点不符合", "1"), results("207", "3.98", low, 24, 24, 27, 16, 16, 12, 24, 24, 16)},
+      {uniform(52, "不确定", "1", 1, "", "1"), results("204", "3.92", low, 24, 24, 24, 16, 16, 12, 24, 24, 16)},
+      {uniform(52, "不确定", "1", 1, "不确定 ", "1"), results("204", "3.92", low, 24, 24, 24, 16, 16, 12, 24, 24, 16)},
       // items of no dimension count in the total only, and so do items past 52
-      {sheet(52, "不确定", "1", 16, "完全符合", "1"), results("211", "4.06", high, each(4))},
-      {sheet(53, "不确定", "1", 53, "完全符合", "1"), results("215", "4.13", high, each(4))},
-      {sheet(53, "不确定", "1", 53, "完全符合", "0"), results("209", "4.02", high, each(4))},
+      {uniform(52, "不确定", "1", 16, "完全符合", "1"), results("211", "4.06", high, each(4))},
+      {uniform(53, "不确定", "1", 53, "完全符合", "1"), results("215", "4.13", high, each(4))},
+      {uniform(53, "不确定", "1", 53, "完全符合", "0"), results("209", "4.02", high, each(4))},
       {"[]", results("0", ".00", low, each(0))},
     };
     for (Object[] row : rows) {
@@ -88,17 +68,17 @@ public class AlienationScaleTest {
   @Test
   public void pairedItemsThatDisagreeReplaceTheWholeDocument() {
     String[] inconsistent = {
-      sheet(52, "不确定", "1", 8, "完全符合", "1"),
-      sheet(52, "不确定", "1", 45, "完全符合", "1"),
-      sheet(52, "不确定", "1", 12, "比较符合", "1"),
-      sheet(52, "不确定", "1", 47, "比较符合", "1"),
-      sheet(52, "不确定", "1", 13, "有点符合", "1"),
-      sheet(52, "不确定", "1", 17, "有点符合", "1", 16, "有点符合", "1"),
-      sheet(52, "不确定", "1", 17, "不确定 ", "1"),
-      sheet(52, "不确定", "1", 17, "", "1"),
-      sheet(20, "不确定", "1"),  // item 8 answered, item 45 missing
+      uniform(52, "不确定", "1", 8, "完全符合", "1"),
+      uniform(52, "不确定", "1", 45, "完全符合", "1"),
+      uniform(52, "不确定", "1", 12, "比较符合", "1"),
+      uniform(52, "不确定", "1", 47, "比较符合", "1"),
+      uniform(52, "不确定", "1", 13, "有点符合", "1"),
+      uniform(52, "不确定", "1", 17, "有点符合", "1", 16, "有点符合", "1"),
+      uniform(52, "不确定", "1", 17, "不确定 ", "1"),
+      uniform(52, "不确定", "1", 17, "", "1"),
+      uniform(20, "不确定", "1"),  // item 8 answered, item 45 missing
       // of two keys that differ only in case, the first is read
-      withItem(sheet(52, "不确定", "1"), 8, "{\"CheckItems\":\"完全符合\",\"checkItems\":\"不确定\"}"),
+      withItem(uniform(52, "不确定", "1"), 8, "{\"CheckItems\":\"完全符合\",\"checkItems\":\"不确定\"}"),
     };
     for (String answers : inconsistent) assertEquals(answers, GUIDANCE, call(answers));
   }
@@ -107,11 +87,11 @@ public class AlienationScaleTest {
   public void pairsCompareAnswerTextsOnly() {
     String[] consistent = {
       // equal pairs in other texts and directions; item 16 is in no pair
-      sheet(52, "不确定", "1", 8, "完全符合", "1", 45, "完全符合", "0", 13, "有点符合", "0", 17, "有点符合", "1",
+      uniform(52, "不确定", "1", 8, "完全符合", "1", 45, "完全符合", "0", 13, "有点符合", "0", 17, "有点符合", "1",
           16, "完全符合", "1"),
-      sheet(46, "不确定", "1", 8, "", "1", 45, "", "1", 12, "", "1"),  // item 47 missing reads as ""
-      sheet(7, "x", "1"),  // items 8 to 47 missing
-      withItem(sheet(52, "不确定", "1", 45, "", "1"), 8, "{\"checkItems\":8}"),
+      uniform(46, "不确定", "1", 8, "", "1", 45, "", "1", 12, "", "1"),  // item 47 missing reads as ""
+      uniform(7, "x", "1"),  // items 8 to 47 missing
+      withItem(uniform(52, "不确定", "1", 45, "", "1"), 8, "{\"checkItems\":8}"),
       "[{\"checkItems\":1}]",
     };
     for (String answers : consistent) {
