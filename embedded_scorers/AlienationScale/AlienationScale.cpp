@@ -28,10 +28,12 @@ constexpr std::array<frame::ItemSet<7>, 9> kDimensions = {{
     {4, 5, 10, 26},
 }};
 constexpr std::array<const char*, 9> kDimensionNames = {
-    "无意义感维度得分", "自我疏离感维度得分",     "孤独感维度得分",
+    "无意义感维度得分",   "自我疏离感维度得分", "孤独感维度得分",
     "自然疏离感维度得分", "亲人疏离感维度得分", "生活环境疏离感维度得分",
-    "社会孤立感得分",   "压迫拘束感维度得分",   "不可控制感维度得分"};
-enum Dimension { kMeaningless, kSelf, kLoneliness, kNature, kFamily, kSurroundings, kIsolation, kConstraint, kUncontrollable };
+    "社会孤立感得分",     "压迫拘束感维度得分", "不可控制感维度得分"};
+enum Dimension {
+  kMeaningless, kSelf, kLoneliness, kNature, kFamily, kSurroundings, kIsolation, kConstraint, kUncontrollable
+};
 
 // Items asked twice in other words; a careless sheet answers them differently.
 constexpr std::array<std::array<std::size_t, 2>, 3> kPairs = {{{8, 45}, {12, 47}, {13, 17}}};

@@ -36,9 +36,9 @@ const char* attachmentType(double closeness, double anxiety) {
 frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
   auto sheet = frame::parseSheet(answerList, resultTemplate);
   if (!sheet) return std::nullopt;
-  auto [closeness, dependence, anxiety] = frame::setSums(sheet->answers, kGroups, [](const frame::Answer& answer) {
-    return frame::points(answer, kOptions, kForward, kReverse);
-  });
+  auto [closeness, dependence, anxiety] = frame::setSums(
+      sheet->answers, kGroups,
+      [](const frame::Answer& answer) { return frame::points(answer, kOptions, kForward, kReverse); });
   double x = (closeness + dependence) / kClosenessItems;
   double y = anxiety / kAnxietyItems;
 
