@@ -1,8 +1,10 @@
 package scales.test;
 
 import static org.junit.Assert.assertEquals;
+import static scales.test.ItemSheets.setOf;
 import static scales.test.ItemSheets.uniform;
 import static scales.test.ItemSheets.withItem;
+import static scales.test.ItemSheets.written;
 
 import com.qelvo.psychological.scalesJNI.Deliverable;
 import java.util.ArrayList;
@@ -17,6 +19,11 @@ public class AlienationScaleTest {
     "无意义感维度得分", "自我疏离感维度得分", "孤独感维度得分", "自然疏离感维度得分", "亲人疏离感维度得分",
     "生活环境疏离感维度得分", "社会孤立感得分", "压迫拘束感维度得分", "不可控制感维度得分",
   };
+  private static final String[] ITEMS = {
+    "6 11 17 40 43 50", "7 14 20 25 34 41", "1 15 18 24 28 33 36", "3 9 23 39", "22 48 51 52", "42 46 49",
+    "2 19 27 30 35 44", "21 29 31 32 37 38", "4 5 10 26", "8 12 13 16 45 47",
+  };
+  private static final int[][] PAIRS = {{8, 45}, {12, 47}, {13, 17}};
   private static final int[] SIZES = {6, 6, 7, 4, 4, 3, 6, 6, 4};
   private static final String GUIDANCE = "{\n\t\"测试结果指导\":\t\"请认真按照实际情况如实回答\"\n}";
 
@@ -31,6 +38,10 @@ public class AlienationScaleTest {
 
   private static int[] each(int points) {
     return Arrays.stream(SIZES).map(size -> size * points).toArray();
+  }
+
+  private static List<String> score(String answers) {
+    return written(Deliverable.AlienationScale, "青少年学生疏离感量表", answers, TEMPLATE);
   }
 
   private static String call(String answers) {
@@ -57,12 +68,7 @@ public class AlienationScaleTest {
       {uniform(53, "不确定", "1", 53, "完全符合", "0"), results("209", "4.02", high, each(4))},
       {"[]", results("0", ".00", low, each(0))},
     };
-    for (Object[] row : rows) {
-      Json.Obj document = (Json.Obj) Json.parse(call((String) row[0]));
-      assertEquals("青少年学生疏离感量表", document.get("scaleName"));
-      assertEquals((String) row[0], row[1], Json.entry(document).pairs());
-      assertEquals((String) row[0], row[1], document.obj("resultJson").pairs(3));
-    }
+    for (Object[] row : rows) assertEquals((String) row[0], row[1], score((String) row[0]));
   }
 
   @Test
@@ -94,9 +100,29 @@ public class AlienationScaleTest {
       withItem(uniform(52, "不确定", "1", 45, "", "1"), 8, "{\"checkItems\":8}"),
       "[{\"checkItems\":1}]",
     };
-    for (String answers : consistent) {
-      Json.Obj document = (Json.Obj) Json.parse(call(answers));
-      assertEquals(answers, 15, Json.entry(document).members.size());
+    for (String answers : consistent) assertEquals(answers, 15, score(answers).size());
+  }
+
+  @Test
+  public void everyItemCountsInItsOwnDimension() {
+    for (int item = 1; item <= 52; item++) {
+      List<Integer> raised = new ArrayList<>(List.of(item));
+      for (int[] pair : PAIRS) {
+        if (pair[0] == item) raised.add(pair[1]);
+        if (pair[1] == item) raised.add(pair[0]);
+      }
+      int[] dims = each(4);
+      int[] sets = new int[ITEMS.length];
+      List<Object> changes = new ArrayList<>();
+      for (int n : raised) {
+        sets[setOf(ITEMS, n)] += 3;
+        changes.addAll(List.of(n, "完全符合", "1"));
+      }
+      for (int k = 0; k < dims.length; k++) dims[k] += sets[k];
+      int total = 208 + 3 * raised.size();
+      String mean = total == 211 ? "4.06" : "4.12";
+      List<String> expected = results(String.valueOf(total), mean, "有一定程度的疏离感", dims);
+      assertEquals("item " + item, expected, score(uniform(52, "不确定", "1", changes.toArray())));
     }
   }
 }

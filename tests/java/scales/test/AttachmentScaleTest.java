@@ -2,6 +2,7 @@ package scales.test;
 
 import static org.junit.Assert.assertEquals;
 import static scales.test.ItemSheets.uniform;
+import static scales.test.ItemSheets.written;
 
 import com.qelvo.psychological.scalesJNI.Deliverable;
 import java.util.ArrayList;
@@ -21,6 +22,10 @@ public class AttachmentScaleTest {
       changes[3 * i + 2] = direction;
     }
     return uniform(18, closeness, direction, changes);
+  }
+
+  private static List<String> score(String answers) {
+    return written(Deliverable.AttachmentScale, "成人依恋量表", answers, TEMPLATE);
   }
 
   private static List<String> results(String x, String y, String type) {
@@ -51,11 +56,16 @@ public class AttachmentScaleTest {
       {uniform(19, "不能确定", "1", 1, "较符合", "1", 19, "完全符合", "1"), results("3.08", "3.83", "先占型")},
       {"[]", results(".00", ".00", "拒绝型")},
     };
-    for (Object[] row : rows) {
-      Json.Obj document = Host.document(Deliverable.AttachmentScale, (String) row[0], TEMPLATE);
-      assertEquals("成人依恋量表", document.get("scaleName"));
-      assertEquals((String) row[0], row[1], Json.entry(document).pairs());
-      assertEquals((String) row[0], row[1], document.obj("resultJson").pairs(3));
+    for (Object[] row : rows) assertEquals((String) row[0], row[1], score((String) row[0]));
+  }
+
+  @Test
+  public void everyItemCountsInItsOwnMean() {
+    for (int item = 1; item <= 18; item++) {
+      boolean anxiety = false;
+      for (int n : ANXIETY) anxiety |= n == item;
+      List<String> expected = anxiety ? results("3.00", "3.33", null) : results("3.17", "3.00", null);
+      assertEquals("item " + item, expected, score(uniform(18, "不能确定", "1", item, "完全符合", "1")));
     }
   }
 }

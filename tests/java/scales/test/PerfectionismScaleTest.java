@@ -1,7 +1,9 @@
 package scales.test;
 
 import static org.junit.Assert.assertEquals;
+import static scales.test.ItemSheets.eachItem;
 import static scales.test.ItemSheets.uniform;
+import static scales.test.ItemSheets.written;
 
 import com.qelvo.psychological.scalesJNI.Deliverable;
 import java.util.List;
@@ -13,6 +15,18 @@ public class PerfectionismScaleTest {
   private static final String MALADAPTIVE = "完美主义不适应型";
   private static final String EASY_MALADAPTIVE = "顺其自然不适应型";
   private static final String EASY_ADAPTIVE = "顺其自然适应型";
+
+  private static final String[] ITEMS = {
+    "2 4 14 15 26", "10 11 12 19 24", "1 6 21 25 29", "8 16 18 20 27", "3 5 7 9 13 17 22 23 28",
+  };
+
+  private static List<String> score(String answers) {
+    return written(Deliverable.PerfectionismScale, "多维完美主义问卷", answers, TEMPLATE);
+  }
+
+  private static List<String> results(int[] sums, String type) {
+    return results(sums[0], sums[1], sums[2], sums[3], sums[4], type);
+  }
 
   private static List<String> results(int self, int others, int social, int emotion, int cognition, String type) {
     return List.of("完美主义高标准得分=" + (self + others + social), "自我完美主义维度得分=" + self,
@@ -44,11 +58,16 @@ public class PerfectionismScaleTest {
       {uniform(30, "无看法", "1", 30, "完全符合", ""), results(15, 15, 15, 15, 34, EASY_MALADAPTIVE)},
       {"[]", results(0, 0, 0, 0, 0, EASY_ADAPTIVE)},
     };
-    for (Object[] row : rows) {
-      Json.Obj document = Host.document(Deliverable.PerfectionismScale, (String) row[0], TEMPLATE);
-      assertEquals("多维完美主义问卷", document.get("scaleName"));
-      assertEquals((String) row[0], row[1], Json.entry(document).pairs());
-      assertEquals((String) row[0], row[1], document.obj("resultJson").pairs(3));
-    }
+    for (Object[] row : rows) assertEquals((String) row[0], row[1], score((String) row[0]));
+  }
+
+  @Test
+  public void everyItemCountsInItsOwnDimension() {
+    eachItem(ITEMS, (k, item) -> {
+      int[] expected = new int[5];
+      expected[k] = 7;
+      assertEquals("item " + item, results(expected, EASY_ADAPTIVE),
+          score(uniform(29, "", "1", item, "完全符合", "1")));
+    });
   }
 }

@@ -1,7 +1,9 @@
 package scales.test;
 
 import static org.junit.Assert.assertEquals;
+import static scales.test.ItemSheets.eachItem;
 import static scales.test.ItemSheets.uniform;
+import static scales.test.ItemSheets.written;
 
 import com.qelvo.psychological.scalesJNI.Deliverable;
 import java.util.ArrayList;
@@ -19,10 +21,7 @@ public class TemperamentTypeScaleTest {
   };
 
   private static List<String> sums(String answers) {
-    Json.Obj document = Host.document(Deliverable.TemperamentTypeScale, answers, TEMPLATE);
-    assertEquals("气质类型测试", document.get("scaleName"));
-    assertEquals(answers, Json.entry(document).pairs(), document.obj("resultJson").pairs(3));
-    return Json.entry(document).pairs();
+    return written(Deliverable.TemperamentTypeScale, "气质类型测试", answers, TEMPLATE);
   }
 
   private static List<String> results(int... sums) {
@@ -51,12 +50,10 @@ public class TemperamentTypeScaleTest {
 
   @Test
   public void everyItemCountsInItsOwnTemperament() {
-    for (int k = 0; k < ITEMS.length; k++) {
-      for (String item : ITEMS[k].split(" ")) {
-        int[] expected = new int[4];
-        expected[k] = 2;
-        assertEquals(item, results(expected), sums(uniform(60, "", "1", Integer.parseInt(item), "完全一致", "1")));
-      }
-    }
+    eachItem(ITEMS, (k, item) -> {
+      int[] expected = new int[4];
+      expected[k] = 2;
+      assertEquals("item " + item, results(expected), sums(uniform(60, "", "1", item, "完全一致", "1")));
+    });
   }
 }
