@@ -125,4 +125,12 @@ public class AlienationScaleTest {
       assertEquals("item " + item, expected, score(uniform(52, "不确定", "1", changes.toArray())));
     }
   }
+
+  @Test
+  public void unusableArgumentsGiveTheErrorReplyBeforeAnyPairIsCompared() {
+    String inconsistent = uniform(52, "不确定", "1", 8, "完全符合", "1");
+    String[][] rows = {{"{}", TEMPLATE}, {inconsistent, "[]"}, {inconsistent, "{"}, {"", TEMPLATE}};
+    for (String[] row : rows)
+      assertEquals(row[0] + row[1], Host.ERROR_REPLY, Host.call(Deliverable.AlienationScale, row[0], row[1]));
+  }
 }
