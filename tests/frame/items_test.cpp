@@ -8,6 +8,7 @@ constexpr frame::ItemGroups<5, 3> kGroups(std::array<std::array<int, 3>, 2>{{{1,
 static_assert(kGroups.partition());
 static_assert(!frame::ItemGroups<5, 2>(std::array<std::array<int, 3>, 2>{{{1, 4}, {2, 3}}}, 0).partition());
 static_assert(!frame::ItemGroups<3, 2>(std::array<std::array<int, 3>, 2>{{{1, 2}, {2, 3}}}, 0).partition());
+static_assert(!frame::ItemGroups<3, 2>(std::array<std::array<int, 3>, 2>{{{1, 2}, {3}}}, 2).partition());
 
 TEST(ItemGroups, ListedItemsByTableAndEveryOtherItemToTheLaterGroup) {
   EXPECT_EQ(kGroups.of(1), 0);

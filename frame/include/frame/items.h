@@ -30,13 +30,14 @@ class ItemGroups {
         if (of_[item - 1] == kNoGroup) of_[item - 1] = static_cast<int>(g);
         ++listed;
       }
-    bool covered = listed == Items;
+    bool covered = listed == Items && later >= kNoGroup && later < static_cast<int>(Groups);
     for (int group : of_) covered = covered && group != kNoGroup;
     partition_ = covered;
   }
 
   constexpr int of(std::size_t n) const { return n >= 1 && n <= Items ? of_[n - 1] : later_; }
-  // Every item 1 to Items stands in exactly one list: catches a mistyped table.
+  // Every item 1 to Items stands in exactly one list and `later` is a group
+  // or none: catches a mistyped table.
   constexpr bool partition() const { return partition_; }
 
  private:
