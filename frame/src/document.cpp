@@ -44,7 +44,9 @@ void appendFormatted(std::string& out, double v, std::chars_format format, int p
 // The number forms the host has always received for template numbers.
 void appendNumber(std::string& out, double v) {
   bool inIntRange = v >= INT_MIN && v <= INT_MAX;
-  if (v == 0) {
+  if (!std::isfinite(v)) {
+    out += "null";  // 1e999 parses as infinity, which JSON cannot carry
+  } else if (v == 0) {
     out += '0';
   } else if (inIntRange && std::fabs(std::trunc(v) - v) <= DBL_EPSILON) {
     char buffer[16];

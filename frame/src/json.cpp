@@ -86,7 +86,10 @@ std::optional<std::vector<const char*>> optionNames(const cJSON* tmpl, const int
 }
 
 std::optional<Sheet> parseSheet(const char* answerList, const char* resultTemplate) {
-  Tree answers = parse(answerList);
+  return parseSheet(parse(answerList), resultTemplate);
+}
+
+std::optional<Sheet> parseSheet(Tree answers, const char* resultTemplate) {
   if (!cJSON_IsArray(answers.get())) return std::nullopt;
   Tree tmpl = parse(resultTemplate);
   if (!cJSON_IsObject(tmpl.get())) return std::nullopt;

@@ -97,5 +97,7 @@ struct Sheet {
   Answers answers;
 };
 std::optional<Sheet> parseSheet(const char* answerList, const char* resultTemplate);
+// The same for an answer list already parsed (null when it did not parse).
+std::optional<Sheet> parseSheet(Tree answerTree, const char* resultTemplate);
 
 }  // namespace frame

@@ -1,0 +1,58 @@
+// Adult attachment: five-point agreement, reversed unless "1"; the type
+// follows from which side of the midpoint each mean lies.
+#include <com_qelvo_psychological_scalesJNI_XScale.h>
+
+#include "frame/bridge.h"
+#include "frame/document.h"
+#include "frame/item_sets.h"
+#include "frame/numbers.h"
+#include "frame/scoring.h"
+
+namespace AttachmentScale {
+
+constexpr char kTitle[] = "成人依恋量表";
+constexpr std::array<const char*, 5> kOptions = {"完全不符合", "较不符合", "不能确定", "较符合", "完全符合"};
+constexpr std::array<int, 5> kForward = {1, 2, 3, 4, 5};
+constexpr std::array<int, 5> kReverse = {5, 4, 3, 2, 1};
+
+// Closeness, dependence; every other item measures anxiety.
+constexpr std::array<frame::ItemSet<6>, 2> kGroups = {{
+    {1, 6, 8, 12, 13, 17},
+    {2, 5, 7, 14, 16, 18},
+}};
+constexpr double kClosenessItems = 12.0;
+constexpr double kAnxietyItems = 6.0;
+constexpr double kMidpoint = 3.0;
+
+// A mean exactly at the midpoint gives no type.
+const char* attachmentType(double closeness, double anxiety) {
+  if (closeness > kMidpoint && anxiety < kMidpoint) return "安全型";
+  if (closeness > kMidpoint && anxiety > kMidpoint) return "先占型";
+  if (closeness < kMidpoint && anxiety < kMidpoint) return "拒绝型";
+  if (closeness < kMidpoint && anxiety > kMidpoint) return "恐惧型";
+  return nullptr;
+}
+
+frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
+  auto sheet = frame::parseSheet(answerList, resultTemplate);
+  if (!sheet) return std::nullopt;
+  auto [closeness, dependence, anxiety] = frame::setSums(
+      sheet->answers, kGroups,
+      [](const frame::Answer& answer) { return frame::points(answer, kOptions, kForward, kReverse); });
+  double x = (closeness + dependence) / kClosenessItems;
+  double y = anxiety / kAnxietyItems;
+
+  frame::Document document(std::move(sheet->tmpl));
+  cJSON* entry = document.addEntry();
+  document.write(entry, "亲近依赖均分", frame::dblToText(x));
+  document.write(entry, "焦虑均分", frame::dblToText(y));
+  if (const char* type = attachmentType(x, y)) document.write(entry, "解读", type);
+  return document.print(kTitle);
+}
+
+}  // namespace AttachmentScale
+
+JNIEXPORT jstring JNICALL Java_com_qelvo_psychological_scalesJNI_XScale_AttachmentScale(
+    JNIEnv* env, jobject, jstring answerList, jstring resultTemplate) {
+  return frame::scaleEntry(env, answerList, resultTemplate, AttachmentScale::scoreAnswers);
+}

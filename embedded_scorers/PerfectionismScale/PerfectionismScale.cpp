@@ -1,0 +1,61 @@
+// Multidimensional perfectionism: high standards against adaptability, each
+// a sum of dimensions, give one of four types.
+#include <com_qelvo_psychological_scalesJNI_XScale.h>
+
+#include "frame/bridge.h"
+#include "frame/document.h"
+#include "frame/item_sets.h"
+#include "frame/numbers.h"
+
+namespace PerfectionismScale {
+
+constexpr char kTitle[] = "多维完美主义问卷";
+constexpr std::array<const char*, 7> kOptions = {"很不同意", "基本不同意", "无看法", "基本同意",
+                                                 "很同意",   "比较符合",   "完全符合"};
+constexpr std::array<int, 7> kPoints = {1, 2, 3, 4, 5, 6, 7};
+
+// Self, others, social, emotion; every other item is cognition and behaviour.
+constexpr std::array<frame::ItemSet<5>, 4> kDimensions = {{
+    {2, 4, 14, 15, 26},
+    {10, 11, 12, 19, 24},
+    {1, 6, 21, 25, 29},
+    {8, 16, 18, 20, 27},
+}};
+constexpr int kHighStandardsFrom = 50;
+constexpr int kMaladaptiveFrom = 46;
+
+const char* perfectionismType(int standards, int adaptability) {
+  bool high = standards >= kHighStandardsFrom;
+  bool maladaptive = adaptability >= kMaladaptiveFrom;
+  if (high) return maladaptive ? "完美主义不适应型" : "完美主义适应型";
+  return maladaptive ? "顺其自然不适应型" : "顺其自然适应型";
+}
+
+frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
+  auto sheet = frame::parseSheet(answerList, resultTemplate);
+  if (!sheet) return std::nullopt;
+  auto [self, others, social, emotion, cognition] = frame::setSums(
+      sheet->answers, kDimensions,
+      [](const frame::Answer& answer) { return frame::plainPoints(answer, kOptions, kPoints); });
+  int standards = others + self + social;
+  int adaptability = cognition + emotion;
+
+  frame::Document document(std::move(sheet->tmpl));
+  cJSON* entry = document.addEntry();
+  document.write(entry, "完美主义高标准得分", frame::intToText(standards));
+  document.write(entry, "自我完美主义维度得分", frame::intToText(self));
+  document.write(entry, "他人完美主义维度得分", frame::intToText(others));
+  document.write(entry, "社会完美主义维度得分", frame::intToText(social));
+  document.write(entry, "完美主义适应性得分", frame::intToText(adaptability));
+  document.write(entry, "情绪维度得分", frame::intToText(emotion));
+  document.write(entry, "认知行为维度得分", frame::intToText(cognition));
+  document.write(entry, "解读", perfectionismType(standards, adaptability));
+  return document.print(kTitle);
+}
+
+}  // namespace PerfectionismScale
+
+JNIEXPORT jstring JNICALL Java_com_qelvo_psychological_scalesJNI_XScale_PerfectionismScale(
+    JNIEnv* env, jobject, jstring answerList, jstring resultTemplate) {
+  return frame::scaleEntry(env, answerList, resultTemplate, PerfectionismScale::scoreAnswers);
+}

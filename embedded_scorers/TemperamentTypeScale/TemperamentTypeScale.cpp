@@ -1,0 +1,42 @@
+// Temperament type: signed agreement points into four temperaments; the
+// host reads the type from the four sums.
+#include <com_qelvo_psychological_scalesJNI_XScale.h>
+
+#include "frame/bridge.h"
+#include "frame/document.h"
+#include "frame/item_sets.h"
+#include "frame/numbers.h"
+
+namespace TemperamentTypeScale {
+
+constexpr char kTitle[] = "气质类型测试";
+constexpr std::array<const char*, 4> kOptions = {"完全一致", "比较一致", "不太一致", "很不一致"};
+constexpr std::array<int, 4> kPoints = {2, 1, -1, -2};
+
+// Choleric, sanguine, phlegmatic; every other item is melancholic.
+constexpr std::array<frame::ItemSet<15>, 3> kTemperaments = {{
+    {2, 6, 9, 14, 17, 21, 27, 31, 36, 38, 42, 48, 50, 54, 58},
+    {4, 8, 11, 16, 19, 23, 25, 29, 34, 40, 44, 46, 52, 56, 60},
+    {1, 7, 10, 13, 18, 22, 26, 30, 33, 39, 43, 45, 49, 55, 57},
+}};
+constexpr std::array<const char*, 4> kNames = {"胆汁质得分", "多血质得分", "粘液质得分", "抑郁质得分"};
+
+frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
+  auto sheet = frame::parseSheet(answerList, resultTemplate);
+  if (!sheet) return std::nullopt;
+  auto sums = frame::setSums(
+      sheet->answers, kTemperaments,
+      [](const frame::Answer& answer) { return frame::plainPoints(answer, kOptions, kPoints); });
+
+  frame::Document document(std::move(sheet->tmpl));
+  cJSON* entry = document.addEntry();
+  for (std::size_t k = 0; k < kNames.size(); ++k) document.write(entry, kNames[k], frame::intToText(sums[k]));
+  return document.print(kTitle);
+}
+
+}  // namespace TemperamentTypeScale
+
+JNIEXPORT jstring JNICALL Java_com_qelvo_psychological_scalesJNI_XScale_TemperamentTypeScale(
+    JNIEnv* env, jobject, jstring answerList, jstring resultTemplate) {
+  return frame::scaleEntry(env, answerList, resultTemplate, TemperamentTypeScale::scoreAnswers);
+}

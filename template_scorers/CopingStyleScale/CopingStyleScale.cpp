@@ -1,0 +1,52 @@
+// Simplified coping style: positive (items 1 to 12) and negative (13 on)
+// coping sums as standard scores; their difference is the coping tendency.
+#include <com_qelvo_psychological_scalesJNI_XScale.h>
+
+#include "frame/bridge.h"
+#include "frame/document.h"
+#include "frame/numbers.h"
+
+namespace CopingStyleScale {
+
+constexpr char kTitle[] = "简易应对方式问卷";
+
+// Option 0 scores nothing and is never read.
+constexpr std::array<int, 3> kOptions = {1, 2, 3};
+constexpr std::array<double, 3> kPoints = {1.0, 2.0, 3.0};
+constexpr std::size_t kLastPositiveItem = 12;
+
+// Applied to the sums as they stand, not to item means.
+constexpr double kPositiveMean = 1.78, kPositiveDeviation = 0.52;
+constexpr double kNegativeMean = 1.59, kNegativeDeviation = 0.66;
+
+constexpr char kMostlyPositive[] = "被测者在应激状态时主要采用积极的应对方式";
+constexpr char kMostlyNegative[] = "被测者在应激状态时更习惯采用消极的应对方式";
+
+frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
+  auto sheet = frame::parseSheet(answerList, resultTemplate);
+  if (!sheet) return std::nullopt;
+  auto options = frame::optionNames(sheet->tmpl.get(), kOptions);
+  if (!options) return std::nullopt;
+  double positive = 0.0, negative = 0.0;
+  std::size_t n = 0;
+  for (const frame::Answer& answer : sheet->answers) {
+    int k = frame::optionIndex(answer.checkItems, *options);
+    double& sum = ++n <= kLastPositiveItem ? positive : negative;
+    if (k >= 0) sum += kPoints[k];
+  }
+  double tendency = (positive - kPositiveMean) / kPositiveDeviation - (negative - kNegativeMean) / kNegativeDeviation;
+
+  frame::Document document(std::move(sheet->tmpl));
+  frame::ResultMap first;
+  document.put(first, "应对倾向分", frame::doubleToText(tendency));
+  document.put(first, "解读", tendency < 0 ? kMostlyPositive : kMostlyNegative);
+  document.addEntry(first);
+  return document.print(kTitle);
+}
+
+}  // namespace CopingStyleScale
+
+JNIEXPORT jstring JNICALL Java_com_qelvo_psychological_scalesJNI_XScale_SCSQScale(
+    JNIEnv* env, jobject, jstring answerList, jstring resultTemplate) {
+  return frame::templateEntry(env, answerList, resultTemplate, CopingStyleScale::scoreAnswers);
+}

@@ -1,0 +1,47 @@
+// Self-rating depression: 1 to 4 points per item by direction; the raw sum
+// times 1.25, fraction dropped, is the standard score, banded by severity.
+#include <com_qelvo_psychological_scalesJNI_XScale.h>
+
+#include "frame/bridge.h"
+#include "frame/document.h"
+#include "frame/numbers.h"
+#include "frame/ranks.h"
+#include "frame/scoring.h"
+
+namespace SelfRatedDepressionScale {
+
+constexpr char kTitle[] = "抑郁自评量表";
+constexpr double kStandardFactor = 1.25;
+
+constexpr std::array<frame::Band<int>, 4> kBands = {{
+    {72, "重度抑郁"},
+    {63, "中度抑郁"},
+    {53, "轻度抑郁"},
+    {0, "不抑郁"},
+}};
+
+constexpr char kScoreLabel[] = "\xB5\xC3\xB7\xD6\x20\xA3\xBA";  // "得分 ：" in GBK
+
+frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
+  auto sheet = frame::parseSheet(answerList, resultTemplate);
+  if (!sheet) return std::nullopt;
+  auto options = frame::firstOptionNames<4>(sheet->tmpl.get());
+  if (!options) return std::nullopt;
+  int raw = frame::directedRankTotal(sheet->answers, *options);
+  int standard = static_cast<int>(raw * kStandardFactor);
+
+  frame::Document document(std::move(sheet->tmpl));
+  frame::ResultMap first;
+  document.put(first, "总分", frame::intToText(standard));
+  frame::writeScoreLine(kScoreLabel, standard);
+  document.put(first, "抑郁程度", frame::band(standard, kBands));
+  document.addEntry(first);
+  return document.print(kTitle);
+}
+
+}  // namespace SelfRatedDepressionScale
+
+JNIEXPORT jstring JNICALL Java_com_qelvo_psychological_scalesJNI_XScale_SDSScale(
+    JNIEnv* env, jobject, jstring answerList, jstring resultTemplate) {
+  return frame::templateEntry(env, answerList, resultTemplate, SelfRatedDepressionScale::scoreAnswers);
+}

@@ -1,0 +1,74 @@
+// Children's sensory integration: one to five points per item, summed over
+// five runs of items; each raw sum is converted linearly and graded.
+#include <com_qelvo_psychological_scalesJNI_XScale.h>
+
+#include <cmath>
+#include <cstdint>
+
+#include "frame/bridge.h"
+#include "frame/dimensions.h"
+#include "frame/numbers.h"
+#include "frame/results.h"
+#include "frame/scoring.h"
+
+namespace SensoryIntegrationScale {
+
+constexpr char kTitle[] = "儿童感觉统合能力发展评定量表";
+constexpr std::array<int, 5> kPoints = {1, 2, 3, 4, 5};
+
+struct Range {
+  std::size_t lastItem;
+  const char* scoreName;
+  const char* bandName;
+};
+constexpr std::size_t kOpenEnded = SIZE_MAX;
+constexpr std::array<Range, 5> kRanges = {{
+    {14, "前庭失衡得分", "前庭失衡症状"},
+    {35, "触觉过分防御得分", "触觉过分防御症状"},
+    {47, "本体感失调得分", "本体感失调症状"},
+    {55, "学习能力发展不足得分", "学习能力发展不足症状"},
+    {kOpenEnded, "大年龄的特殊问题得分", "大年龄的特殊问题症状"},
+}};
+
+constexpr std::array<frame::Band<double>, 4> kBands = {{
+    {40, "正常"},
+    {30, "轻度失调"},
+    {20, "中度失调"},
+    {-HUGE_VAL, "重度失调"},
+}};
+
+std::size_t rangeOf(std::size_t item) {
+  std::size_t r = 0;
+  while (item > kRanges[r].lastItem) ++r;
+  return r;
+}
+
+// The same conversion for every range, whatever its number of items.
+double converted(double raw) { return ((raw - 50) * 15) / 10 + 20; }
+
+frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
+  auto sheet = frame::parseSheet(answerList, resultTemplate);
+  if (!sheet) return std::nullopt;
+  auto options = frame::firstOptionNames<5>(sheet->tmpl.get());
+  if (!options) return std::nullopt;
+  auto sums = frame::dimensionSums<kRanges.size()>(sheet->answers, rangeOf, [&](const frame::Answer& answer) {
+    return frame::optionPoints(answer, *options, kPoints);
+  });
+
+  frame::Document document(std::move(sheet->tmpl));
+  std::vector<frame::Result> results;
+  for (std::size_t r = 0; r < kRanges.size(); ++r) {
+    double score = converted(sums[r]);
+    results.push_back({kRanges[r].scoreName, frame::doubleToText(score)});
+    results.push_back({kRanges[r].bandName, frame::band(score, kBands)});
+  }
+  frame::writeResults(document, results, 2);
+  return document.print(kTitle);
+}
+
+}  // namespace SensoryIntegrationScale
+
+JNIEXPORT jstring JNICALL Java_com_qelvo_psychological_scalesJNI_XScale_SITScale(
+    JNIEnv* env, jobject, jstring answerList, jstring resultTemplate) {
+  return frame::templateEntry(env, answerList, resultTemplate, SensoryIntegrationScale::scoreAnswers);
+}
