@@ -3,7 +3,6 @@
 //
 //   scales_bench [benchmark flags]          per call: core, floor, ratio
 //   scales_bench --linear [benchmark flags] 10^3, 10^4, 10^5 answers
-//   scales_bench --table FILE               also writes name, core ns, floor ns
 //   scales_bench --write-sheets DIR         writes the sheets it times, for the JVM runs
 //   scales_bench --calls N NAME core|floor [ANSWERS]
 //                                           makes N calls and nothing else (callgrind)
@@ -99,15 +98,20 @@ std::string resultEntries(const std::string& reply) {
   return frame::print(frame::member(tree.get(), "resultMapList"));
 }
 
-// What the core must do at the least for these texts.
+// What the core must do at the least for these texts. The printed text
+// outlives both trees, as the core's reply does: the allocator's cost depends
+// on the order of the frees.
 struct Floor {
   frame::Tree reply;
-  void operator()(const Sheet& sheet) const {
+  std::string operator()(const Sheet& sheet) const {
     frame::Tree answers(cJSON_Parse(sheet.answers.c_str()));
     frame::Tree tmpl(cJSON_Parse(sheet.tmpl.c_str()));
-    std::string printed = frame::print(reply.get());
     benchmark::DoNotOptimize(answers.get());
     benchmark::DoNotOptimize(tmpl.get());
+    return frame::print(reply.get());
+  }
+  void time(const Sheet& sheet) const {
+    std::string printed = (*this)(sheet);
     benchmark::DoNotOptimize(printed.data());
   }
 };
@@ -132,7 +136,7 @@ void registerPerCall(const std::vector<cores::Core>& all) {
     });
     auto floor = std::make_shared<Floor>(floorFor(core, sheet));
     benchmark::RegisterBenchmark(("floor/" + core.name).c_str(), [floor, sheet](benchmark::State& state) {
-      for (auto _ : state) (*floor)(sheet);
+      for (auto _ : state) floor->time(sheet);
     });
   }
 }
@@ -159,7 +163,7 @@ void registerLinear(const std::vector<cores::Core>& all) {
       auto floor = std::make_shared<Floor>(floorFor(core, sheet));
       benchmark::RegisterBenchmark(("linear-floor/" + core.name + size).c_str(),
                                    [floor, sheet](benchmark::State& state) {
-                                     for (auto _ : state) (*floor)(sheet);
+                                     for (auto _ : state) floor->time(sheet);
                                    });
     }
   }
@@ -190,10 +194,7 @@ class Collector : public benchmark::ConsoleReporter {
   std::map<std::string, double> times_;
 };
 
-void printPerCall(std::ostream& out, const Collector& runs, const std::vector<cores::Core>& all,
-                  const char* table) {
-  std::ofstream file;
-  if (table) file.open(table);
+void printPerCall(std::ostream& out, const Collector& runs, const std::vector<cores::Core>& all) {
   char line[160];
   out << "\n";
   std::snprintf(line, sizeof line, "%-28s %12s %12s %7s\n", "deliverable", "ns/call", "floor ns", "ratio");
@@ -206,7 +207,6 @@ void printPerCall(std::ostream& out, const Collector& runs, const std::vector<co
     else
       std::snprintf(line, sizeof line, "%-28s %12.0f\n", core.name.c_str(), ns);
     out << line;
-    if (file) file << core.name << '\t' << ns << '\t' << floor << '\n';
   }
 }
 
@@ -260,7 +260,7 @@ int makeCalls(const std::vector<cores::Core>& all, long calls, const std::string
       }
     } else {
       Floor floor = floorFor(core, sheet);
-      for (long i = 0; i < calls; ++i) floor(sheet);
+      for (long i = 0; i < calls; ++i) floor.time(sheet);
     }
     return 0;
   }
@@ -280,13 +280,10 @@ int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "--write-sheets") == 0) return writeSheets(all, argv[2]);
 
   bool linear = false;
-  const char* table = nullptr;
   std::vector<char*> rest{argv[0]};
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--linear") == 0) {
       linear = true;
-    } else if (std::strcmp(argv[i], "--table") == 0 && i + 1 < argc) {
-      table = argv[++i];
     } else {
       rest.push_back(argv[i]);
     }
@@ -314,7 +311,7 @@ int main(int argc, char** argv) {
   if (linear)
     printLinear(out, collector, all);
   else
-    printPerCall(out, collector, all, table);
+    printPerCall(out, collector, all);
   out.flush();
   benchmark::Shutdown();
   return 0;

@@ -9,6 +9,9 @@ namespace {
 unsigned char folded(unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; }
 
 bool sameKey(const char* a, const char* b) {
+  // Most keys differ at once, and most that match are spelt alike.
+  if (folded(*a) != folded(*b)) return false;
+  if (std::strcmp(a, b) == 0) return true;
   for (;; ++a, ++b) {
     if (folded(*a) != folded(*b)) return false;
     if (*a == '\0') return true;

@@ -7,4 +7,7 @@ final class BridgeFloor {
 
   /** As a template-option deliverable converts: UTF-16 to UTF-8 and NewStringUTF. */
   native String templateFloor(String jsonArray, String resultJson);
+
+  /** Processor time per call of the deliverable's core alone, over that many calls; -1 if none. */
+  native double coreNs(String deliverable, String jsonArray, String resultJson, int calls);
 }
