@@ -3,22 +3,28 @@
 namespace frame {
 namespace {
 
-void encode(std::string& out, std::uint32_t c) {
+char* put(char* out, std::uint32_t c) {
   if (c < 0x80) {
-    out += static_cast<char>(c);
+    *out++ = static_cast<char>(c);
   } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
+    *out++ = static_cast<char>(0xC0 | (c >> 6));
+    *out++ = static_cast<char>(0x80 | (c & 0x3F));
   } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
+    *out++ = static_cast<char>(0xE0 | (c >> 12));
+    *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    *out++ = static_cast<char>(0x80 | (c & 0x3F));
   } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
+    *out++ = static_cast<char>(0xF0 | (c >> 18));
+    *out++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    *out++ = static_cast<char>(0x80 | (c & 0x3F));
   }
+  return out;
+}
+
+void encode(std::string& out, std::uint32_t c) {
+  char bytes[4];
+  out.append(bytes, put(bytes, c));
 }
 
 constexpr std::uint32_t kReplacement = 0xFFFD;
@@ -48,16 +54,19 @@ std::size_t decode(const unsigned char* p, std::size_t left, std::uint32_t& c) {
 }  // namespace
 
 std::string utf16ToUtf8(const char16_t* units, std::size_t count) {
-  std::string out;
-  out.reserve(count * 3);
+  std::string out(count * 3, '\0');  // three bytes a unit at most; a pair takes four
+  char* end = out.data();
   for (std::size_t i = 0; i < count; ++i) {
     std::uint32_t u = units[i];
-    if (isHigh(u) && i + 1 < count && isLow(units[i + 1])) {
-      encode(out, 0x10000 + ((u - 0xD800) << 10) + (units[++i] - 0xDC00));
+    if (u < 0x80) {
+      *end++ = static_cast<char>(u);
+    } else if (isHigh(u) && i + 1 < count && isLow(units[i + 1])) {
+      end = put(end, 0x10000 + ((u - 0xD800) << 10) + (units[++i] - 0xDC00));
     } else {
-      encode(out, isHigh(u) || isLow(u) ? kReplacement : u);
+      end = put(end, isHigh(u) || isLow(u) ? kReplacement : u);
     }
   }
+  out.resize(static_cast<std::size_t>(end - out.data()));
   return out;
 }
 
@@ -67,6 +76,10 @@ std::string toModifiedUtf8(std::string_view utf8) {
   std::size_t i = 0;
   // Most documents need no change: copy them whole.
   while (i < size) {
+    if (p[i] != 0 && p[i] < 0x80) {  // ASCII stays as it is
+      ++i;
+      continue;
+    }
     std::uint32_t c;
     std::size_t length = decode(p + i, size - i, c);
     if (length == 0 || length == 4 || c == 0) break;

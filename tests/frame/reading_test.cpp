@@ -66,11 +66,36 @@ TEST(Utf16ToUtf8, KeepsPairsAndReplacesLoneSurrogates) {
   EXPECT_EQ(frame::utf16ToUtf8(text, 7), "a中\xF0\x9F\x98\x80\xEF\xBF\xBD" "b\xEF\xBF\xBD");
 }
 
+TEST(Utf16ToUtf8, EncodesEveryLengthAnywhereInTheText) {
+  struct Case {
+    std::u16string units;
+    std::string utf8;
+  };
+  const Case cases[] = {
+      {u"", ""},
+      {u"\u00E9", "\xC3\xA9"},
+      {std::u16string(1, u'\0') + u"x", std::string("\0x", 2)},
+      {u"abc\u00E9\u4E2D\U0001F600xyz", "abc\xC3\xA9\xE4\xB8\xAD\xF0\x9F\x98\x80xyz"},
+      {std::u16string(u"z") + char16_t(0xD83D), "z\xEF\xBF\xBD"},  // a high surrogate last
+      {std::u16string(200, u'\u4E2D'), [] {
+         std::string s;
+         for (int i = 0; i < 200; ++i) s += "\xE4\xB8\xAD";
+         return s;
+       }()},
+  };
+  for (const Case& c : cases) EXPECT_EQ(frame::utf16ToUtf8(c.units.data(), c.units.size()), c.utf8);
+}
+
 TEST(ToModifiedUtf8, SplitsSupplementaryCharactersAndNul) {
   EXPECT_EQ(frame::toModifiedUtf8("中a"), "中a");
   EXPECT_EQ(frame::toModifiedUtf8("\xF0\x9F\x98\x80"), "\xED\xA0\xBD\xED\xB8\x80");
   EXPECT_EQ(frame::toModifiedUtf8(std::string("a\0b", 3)), "a\xC0\x80" "b");
   EXPECT_EQ(frame::toModifiedUtf8("\xFF\xC3"), "\xEF\xBF\xBD\xEF\xBF\xBD");
+  // Long ASCII runs on either side of what must change.
+  std::string ascii(40, 'k');
+  EXPECT_EQ(frame::toModifiedUtf8(ascii + "中" + ascii), ascii + "中" + ascii);
+  EXPECT_EQ(frame::toModifiedUtf8(ascii + std::string(1, '\0') + ascii), ascii + "\xC0\x80" + ascii);
+  EXPECT_EQ(frame::toModifiedUtf8(ascii + "\xF0\x9F\x98\x80"), ascii + "\xED\xA0\xBD\xED\xB8\x80");
 }
 
 }  // namespace
