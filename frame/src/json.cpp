@@ -18,6 +18,14 @@ bool sameKey(const char* a, const char* b) {
   }
 }
 
+// Sized before filling: growing a vector step by step leaves a trail of freed
+// blocks that slows the allocator for the rest of the call.
+std::size_t childCount(const cJSON* container) {
+  std::size_t count = 0;
+  for (const cJSON* item = container->child; item; item = item->next) ++count;
+  return count;
+}
+
 }  // namespace
 
 Tree parse(const char* text) { return Tree(text ? cJSON_Parse(text) : nullptr); }
@@ -51,12 +59,14 @@ int optionIndex(const char* answer, const char* const* texts, std::size_t count)
 std::vector<const cJSON*> elements(const cJSON* array) {
   std::vector<const cJSON*> result;
   if (!cJSON_IsArray(array) && !cJSON_IsObject(array)) return result;
+  result.reserve(childCount(array));
   for (const cJSON* item = array->child; item; item = item->next) result.push_back(item);
   return result;
 }
 
 Answers::Answers(const cJSON* list) {
   if (!cJSON_IsArray(list)) return;
+  answers_.reserve(childCount(list));
   for (const cJSON* item = list->child; item; item = item->next)
     answers_.push_back(Answer{text(item, "checkItems"), text(item, "scoreDirection")});
 }
