@@ -3,6 +3,7 @@
 //
 //   scales_bench [benchmark flags]          per call: core, floor, ratio
 //   scales_bench --linear [benchmark flags] 10^3, 10^4, 10^5 answers
+//   scales_bench --threads N [benchmark flags] calls per second on 1 and N threads
 //   scales_bench --write-sheets DIR         writes the sheets it times, for the JVM runs
 //   scales_bench --calls N NAME core|floor [ANSWERS]
 //                                           makes N calls and nothing else (callgrind)
@@ -11,6 +12,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -182,7 +184,16 @@ class Collector : public benchmark::ConsoleReporter {
       double ns = run.GetAdjustedCPUTime();  // the default unit
       auto [slot, added] = times_.emplace(run.benchmark_name(), ns);
       if (!added && ns < slot->second) slot->second = ns;
+      auto rate = run.counters.find("items_per_second");
+      if (rate == run.counters.end()) continue;
+      double& best = rates_[run.run_name.function_name + "#" + std::to_string(run.threads)];
+      best = std::max(best, static_cast<double>(rate->second));
     }
+  }
+  // Calls per second of all threads together, best run; 0 if it did not run.
+  double perSecond(const std::string& name, int threads) const {
+    auto found = rates_.find(name + "#" + std::to_string(threads));
+    return found == rates_.end() ? 0 : found->second;
   }
   // The time of a benchmark, or 0 if it did not run.
   double ns(const std::string& name) const {
@@ -192,6 +203,7 @@ class Collector : public benchmark::ConsoleReporter {
 
  private:
   std::map<std::string, double> times_;
+  std::map<std::string, double> rates_;
 };
 
 void printPerCall(std::ostream& out, const Collector& runs, const std::vector<cores::Core>& all) {
@@ -206,6 +218,38 @@ void printPerCall(std::ostream& out, const Collector& runs, const std::vector<co
       std::snprintf(line, sizeof line, "%-28s %12.0f %12.0f %7.2f\n", core.name.c_str(), ns, floor, ns / floor);
     else
       std::snprintf(line, sizeof line, "%-28s %12.0f\n", core.name.c_str(), ns);
+    out << line;
+  }
+}
+
+// The cores alone on one thread and on N at once, wall-clock: how they scale
+// without a JVM.
+void registerThreads(const std::vector<cores::Core>& all, int threads) {
+  for (const cores::Core& core : all) {
+    Sheet sheet = benchSheet(core.name);
+    for (int n : {1, threads}) {
+      benchmark::RegisterBenchmark(("threads/" + core.name).c_str(), [core, sheet](benchmark::State& state) {
+        for (auto _ : state) {
+          std::string reply = frame::score(core.score, sheet.answers.c_str(), sheet.tmpl.c_str());
+          benchmark::DoNotOptimize(reply.data());
+        }
+        state.SetItemsProcessed(state.iterations());
+      })->Threads(n)->UseRealTime();
+    }
+  }
+}
+
+void printThreads(std::ostream& out, const Collector& runs, const std::vector<cores::Core>& all, int threads) {
+  char line[160];
+  out << "\n";
+  std::snprintf(line, sizeof line, "%-28s %11s %11s %6s %8s\n", "deliverable", "calls/s 1", "calls/s N", "N/1",
+                "vs 0.8N");
+  out << line;
+  for (const cores::Core& core : all) {
+    double one = runs.perSecond("threads/" + core.name, 1), many = runs.perSecond("threads/" + core.name, threads);
+    if (one == 0 || many == 0) continue;
+    std::snprintf(line, sizeof line, "%-28s %11.0f %11.0f %6.2f %8.2f\n", core.name.c_str(), one, many, many / one,
+                  many / (0.8 * threads * one));
     out << line;
   }
 }
@@ -280,10 +324,13 @@ int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "--write-sheets") == 0) return writeSheets(all, argv[2]);
 
   bool linear = false;
+  int threads = 0;
   std::vector<char*> rest{argv[0]};
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--linear") == 0) {
       linear = true;
+    } else if (std::strcmp(argv[i], "--threads") == 0 && i + 1 < argc) {
+      threads = std::atoi(argv[++i]);
     } else {
       rest.push_back(argv[i]);
     }
@@ -302,6 +349,8 @@ int main(int argc, char** argv) {
 
   if (linear)
     registerLinear(all);
+  else if (threads > 0)
+    registerThreads(all, threads);
   else
     registerPerCall(all);
   Collector collector;
@@ -310,6 +359,8 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&collector);
   if (linear)
     printLinear(out, collector, all);
+  else if (threads > 0)
+    printThreads(out, collector, all, threads);
   else
     printPerCall(out, collector, all);
   out.flush();
