@@ -6,6 +6,7 @@
 #include "frame/document.h"
 #include "frame/item_sets.h"
 #include "frame/numbers.h"
+#include "frame/scoring.h"
 
 namespace PerfectionismScale {
 
@@ -36,7 +37,7 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
   if (!sheet) return std::nullopt;
   auto [self, others, social, emotion, cognition] = frame::setSums(
       sheet->answers, kDimensions,
-      [](const frame::Answer& answer) { return frame::plainPoints(answer, kOptions, kPoints); });
+      [](const frame::Answer& answer) { return frame::optionPoints(answer, kOptions, kPoints); });
   int standards = others + self + social;
   int adaptability = cognition + emotion;
 

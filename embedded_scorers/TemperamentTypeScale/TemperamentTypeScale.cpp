@@ -6,6 +6,7 @@
 #include "frame/document.h"
 #include "frame/item_sets.h"
 #include "frame/numbers.h"
+#include "frame/scoring.h"
 
 namespace TemperamentTypeScale {
 
@@ -26,7 +27,7 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
   if (!sheet) return std::nullopt;
   auto sums = frame::setSums(
       sheet->answers, kTemperaments,
-      [](const frame::Answer& answer) { return frame::plainPoints(answer, kOptions, kPoints); });
+      [](const frame::Answer& answer) { return frame::optionPoints(answer, kOptions, kPoints); });
 
   frame::Document document(std::move(sheet->tmpl));
   cJSON* entry = document.addEntry();

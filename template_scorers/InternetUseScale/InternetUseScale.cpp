@@ -6,10 +6,12 @@
 #include "frame/document.h"
 #include "frame/items.h"
 #include "frame/numbers.h"
+#include "frame/scoring.h"
 
 namespace InternetUseScale {
 
 constexpr char kTitle[] = "青少年病理性互联网使用量表";
+constexpr std::array<int, 5> kPoints = {1, 2, 3, 4, 5};
 
 // In the order the dimensions are reported.
 enum Dimension { kSalience, kTolerance, kCompulsion, kMood, kSocial, kConsequences, kDimensions };
@@ -41,8 +43,9 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
   if (!sheet) return std::nullopt;
   auto options = frame::firstOptionNames<5>(sheet->tmpl.get());
   if (!options) return std::nullopt;
-  auto sums = frame::groupSums(sheet->answers, kDimensionOf,
-                               [&](const frame::Answer& answer, int) { return frame::rank(answer.checkItems, *options); });
+  auto sums = frame::groupSums(sheet->answers, kDimensionOf, [&](const frame::Answer& answer, int) {
+    return frame::optionPoints(answer, *options, kPoints);
+  });
   int total = frame::sum(sums);
   const char* verdict = total <= kNormalUpTo ? kNormal : total / kItems < kPiuMeanFrom ? kBorderline : kPiu;
 

@@ -5,12 +5,13 @@
 #include "frame/bridge.h"
 #include "frame/document.h"
 #include "frame/numbers.h"
-#include "frame/ranks.h"
 #include "frame/scoring.h"
 
 namespace InterpersonalTrustScale {
 
 constexpr char kTitle[] = "人际信任量表";
+constexpr std::array<int, 5> kForward = {1, 2, 3, 4, 5};
+constexpr std::array<int, 5> kReverse = {5, 4, 3, 2, 1};
 
 constexpr std::array<frame::Band<int>, 2> kLevels = {{
     {75, "信任度高"},
@@ -24,7 +25,8 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
   if (!sheet) return std::nullopt;
   auto options = frame::firstOptionNames<5>(sheet->tmpl.get());
   if (!options) return std::nullopt;
-  int total = frame::directedRankTotal(sheet->answers, *options);
+  int total = 0;
+  for (const frame::Answer& answer : sheet->answers) total += frame::directedPoints(answer, *options, kForward, kReverse);
 
   frame::Document document(std::move(sheet->tmpl));
   frame::ResultMap first;

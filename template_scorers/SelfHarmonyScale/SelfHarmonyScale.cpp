@@ -7,15 +7,14 @@
 #include "frame/bridge.h"
 #include "frame/document.h"
 #include "frame/numbers.h"
-#include "frame/ranks.h"
 #include "frame/scoring.h"
 
 namespace SelfHarmonyScale {
 
 constexpr char kTitle[] = "自我和谐量表";
 
-constexpr auto kForward = frame::Ranks<5>::forward;
-constexpr auto kReverse = frame::Ranks<5>::reverse;
+constexpr std::array<int, 5> kForward = {1, 2, 3, 4, 5};
+constexpr std::array<int, 5> kReverse = {5, 4, 3, 2, 1};
 
 // Every item in neither list, items past 35 included, is a discord item.
 constexpr std::array<std::size_t, 7> kRigidityItems = {6, 9, 13, 20, 25, 26, 34};

@@ -5,12 +5,13 @@
 #include "frame/bridge.h"
 #include "frame/document.h"
 #include "frame/numbers.h"
-#include "frame/ranks.h"
 #include "frame/scoring.h"
 
 namespace SelfRatedDepressionScale {
 
 constexpr char kTitle[] = "抑郁自评量表";
+constexpr std::array<int, 4> kForward = {1, 2, 3, 4};
+constexpr std::array<int, 4> kReverse = {4, 3, 2, 1};
 constexpr double kStandardFactor = 1.25;
 
 constexpr std::array<frame::Band<int>, 4> kBands = {{
@@ -27,7 +28,8 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
   if (!sheet) return std::nullopt;
   auto options = frame::firstOptionNames<4>(sheet->tmpl.get());
   if (!options) return std::nullopt;
-  int raw = frame::directedRankTotal(sheet->answers, *options);
+  int raw = 0;
+  for (const frame::Answer& answer : sheet->answers) raw += frame::directedPoints(answer, *options, kForward, kReverse);
   int standard = static_cast<int>(raw * kStandardFactor);
 
   frame::Document document(std::move(sheet->tmpl));

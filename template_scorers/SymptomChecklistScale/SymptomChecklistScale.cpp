@@ -6,6 +6,7 @@
 #include "frame/dimensions.h"
 #include "frame/numbers.h"
 #include "frame/results.h"
+#include "frame/scoring.h"
 
 namespace SymptomChecklistScale {
 

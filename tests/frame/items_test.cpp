@@ -47,10 +47,4 @@ TEST(RowOptions, RanksWithinTheRowAndReadsOnlyListedPositions) {
   EXPECT_FALSE(frame::RowOptions::read(tmpl.get(), readsOne));  // option 1 has no string name
 }
 
-TEST(Rank, CountsFromOneAndGivesZeroForNoMatch) {
-  std::array<const char*, 3> texts = {"x", "y", "y"};
-  EXPECT_EQ(frame::rank("y", texts), 2);
-  EXPECT_EQ(frame::rank("z", texts), 0);
-}
-
 }  // namespace

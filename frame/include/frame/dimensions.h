@@ -48,13 +48,6 @@ constexpr ItemDimensions<Items, D> itemDimensions(const int (&lists)[D][W], std:
   return ItemDimensions<Items, D>(lists, later);
 }
 
-// Points of the first option equal to the answer's text; 0 when none is.
-template <std::size_t N>
-int optionPoints(const Answer& answer, const std::array<const char*, N>& options, const std::array<int, N>& row) {
-  int k = optionIndex(answer.checkItems, options);
-  return k < 0 ? 0 : row[k];
-}
-
 // The points of every answer (pointsOf(answer)) added, in double precision,
 // into the dimension of its item (dimensionOf(item), items from 1).
 template <std::size_t D, typename DimensionOf, typename PointsOf>

@@ -29,13 +29,4 @@ std::array<int, Sets + 1> setSums(const Answers& answers, const std::array<ItemS
   return sums;
 }
 
-// Points of an answer among N options whatever its direction; 0 when no
-// option matches.
-template <std::size_t N>
-int plainPoints(const Answer& answer, const std::array<const char*, N>& options,
-                const std::array<int, N>& values) {
-  int k = optionIndex(answer.checkItems, options);
-  return k < 0 ? 0 : values[k];
-}
-
 }  // namespace frame

@@ -67,12 +67,6 @@ int sum(const std::array<int, N>& values) {
   return total;
 }
 
-// 1 for the first text equal to the answer, 2 for the second, ...; 0 for none.
-template <std::size_t N>
-int rank(const char* answer, const std::array<const char*, N>& texts) {
-  return optionIndex(answer, texts) + 1;
-}
-
 // The option positions an item compares its answer with, in order; -1 pads.
 template <std::size_t Width>
 using OptionRow = std::array<int, Width>;
