@@ -27,13 +27,12 @@ constexpr std::array<frame::OptionRow<3>, 12> kRows = {{
     {51, 52, -1},
     {60, 61, 62},
 }};
-// Items past the scale's 25 compare nothing.
-constexpr frame::ItemGroups<25, kRows.size()> kRowOf(
-    std::array<std::array<int, 6>, 12>{{
-        {1}, {2}, {3, 4, 5, 6, 11, 12}, {7, 8}, {9}, {10},
-        {13, 14}, {15, 17, 18, 24, 25}, {16}, {19, 21}, {20, 22}, {23},
-    }},
-    frame::kNoGroup);
+// The items of each row; items past the scale's 25 compare nothing.
+constexpr int kRowItems[][6] = {
+    {1}, {2}, {3, 4, 5, 6, 11, 12}, {7, 8}, {9}, {10},
+    {13, 14}, {15, 17, 18, 24, 25}, {16}, {19, 21}, {20, 22}, {23},
+};
+constexpr frame::ItemGroups<25, kRows.size()> kRowOf(kRowItems, frame::kNoGroup);
 static_assert(kRowOf.partition());
 
 constexpr int kBandsUpTo = 47;  // no verdict above
