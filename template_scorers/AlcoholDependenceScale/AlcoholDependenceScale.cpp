@@ -4,8 +4,8 @@
 
 #include "frame/bridge.h"
 #include "frame/document.h"
-#include "frame/items.h"
 #include "frame/numbers.h"
+#include "frame/option_rows.h"
 #include "frame/scoring.h"
 
 namespace AlcoholDependenceScale {
@@ -49,9 +49,7 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
   if (!sheet) return std::nullopt;
   auto options = frame::RowOptions::read(sheet->tmpl.get(), kRows);
   if (!options) return std::nullopt;
-  int total = frame::sum(frame::groupSums(sheet->answers, kRowOf, [&](const frame::Answer& answer, int row) {
-    return options->rank(answer.checkItems, kRows[row]);
-  }));
+  int total = frame::rankTotal(sheet->answers, kRowOf, kRows, *options);
 
   frame::Document document(std::move(sheet->tmpl));
   frame::ResultMap first;

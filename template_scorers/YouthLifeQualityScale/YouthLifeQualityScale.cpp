@@ -4,8 +4,8 @@
 
 #include "frame/bridge.h"
 #include "frame/document.h"
-#include "frame/items.h"
 #include "frame/numbers.h"
+#include "frame/option_rows.h"
 
 namespace YouthLifeQualityScale {
 

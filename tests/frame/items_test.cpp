@@ -63,23 +63,4 @@ TEST(GroupSums, PassTheGroupAndSkipItemsOfNoGroup) {
   EXPECT_EQ(frame::sum(sums), 22);
 }
 
-TEST(RowOptions, RanksWithinTheRowAndReadsOnlyListedPositions) {
-  constexpr std::array<frame::OptionRow<3>, 2> rows = {{{4, 2, -1}, {0, 3, 2}}};
-  frame::Tree tmpl = frame::parse(
-      R"({"a":1,"b":2,"o":[{"name":"a"},{"name":1},{"name":"c"},{"name":"a"},{"name":"e"}]})");
-  auto options = frame::RowOptions::read(tmpl.get(), rows);
-  ASSERT_TRUE(options);
-  EXPECT_EQ(options->rank("e", rows[0]), 1);
-  EXPECT_EQ(options->rank("c", rows[0]), 2);
-  EXPECT_EQ(options->rank("a", rows[0]), 0);
-  EXPECT_EQ(options->rank("a", rows[1]), 1);  // positions 0 and 3 share the text
-  EXPECT_EQ(options->rank("c", rows[1]), 3);
-  EXPECT_EQ(options->rank(nullptr, rows[1]), 0);
-
-  frame::Tree shortList = frame::parse(R"({"a":1,"b":2,"o":[{"name":"a"},{"name":"b"},{"name":"c"},{"name":"d"}]})");
-  EXPECT_FALSE(frame::RowOptions::read(shortList.get(), rows));
-  constexpr std::array<frame::OptionRow<1>, 1> readsOne = {{{1}}};
-  EXPECT_FALSE(frame::RowOptions::read(tmpl.get(), readsOne));  // option 1 has no string name
-}
-
 }  // namespace
