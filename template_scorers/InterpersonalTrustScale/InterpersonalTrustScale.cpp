@@ -18,8 +18,6 @@ constexpr std::array<frame::Band<int>, 2> kLevels = {{
     {0, "信任度低"},
 }};
 
-constexpr char kScoreLabel[] = "\xB5\xC3\xB7\xD6\x20\xA3\xBA";  // "得分 ：" in GBK
-
 frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
   auto sheet = frame::parseSheet(answerList, resultTemplate);
   if (!sheet) return std::nullopt;
@@ -31,7 +29,7 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
   frame::Document document(std::move(sheet->tmpl));
   frame::ResultMap first;
   document.put(first, "总分", frame::intToText(total));
-  frame::writeScoreLine(kScoreLabel, total);
+  frame::writeScoreLine(frame::kScoreLabel, total);
   cJSON* entry = document.addEntry(first);
   document.write(entry, "信任度", frame::band(total, kLevels));
   return document.print(kTitle);

@@ -21,8 +21,6 @@ constexpr std::array<frame::Band<int>, 4> kBands = {{
     {0, "不抑郁"},
 }};
 
-constexpr char kScoreLabel[] = "\xB5\xC3\xB7\xD6\x20\xA3\xBA";  // "得分 ：" in GBK
-
 frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
   auto sheet = frame::parseSheet(answerList, resultTemplate);
   if (!sheet) return std::nullopt;
@@ -35,7 +33,7 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
   frame::Document document(std::move(sheet->tmpl));
   frame::ResultMap first;
   document.put(first, "总分", frame::intToText(standard));
-  frame::writeScoreLine(kScoreLabel, standard);
+  frame::writeScoreLine(frame::kScoreLabel, standard);
   document.put(first, "抑郁程度", frame::band(standard, kBands));
   document.addEntry(first);
   return document.print(kTitle);
