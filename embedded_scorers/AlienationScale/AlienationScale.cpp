@@ -4,7 +4,7 @@
 
 #include "frame/bridge.h"
 #include "frame/document.h"
-#include "frame/item_sets.h"
+#include "frame/items.h"
 #include "frame/numbers.h"
 #include "frame/scoring.h"
 
@@ -16,7 +16,16 @@ constexpr std::array<const char*, 7> kOptions = {"完全不符合", "比较不�
 constexpr std::array<int, 7> kForward = {1, 2, 3, 4, 5, 6, 7};
 constexpr std::array<int, 7> kReverse = {7, 6, 5, 4, 3, 2, 1};
 
-constexpr std::array<frame::ItemSet<7>, 9> kDimensions = {{
+constexpr std::array<const char*, 9> kDimensionNames = {
+    "无意义感维度得分",   "自我疏离感维度得分", "孤独感维度得分",
+    "自然疏离感维度得分", "亲人疏离感维度得分", "生活环境疏离感维度得分",
+    "社会孤立感得分",     "压迫拘束感维度得分", "不可控制感维度得分"};
+enum Dimension {
+  kMeaningless, kSelf, kLoneliness, kNature, kFamily, kSurroundings, kIsolation, kConstraint, kUncontrollable,
+  kTotalOnly,  // items of no dimension, every item after the 52nd too
+  kGroups
+};
+constexpr int kDimensionItems[][7] = {
     {6, 11, 17, 40, 43, 50},
     {7, 14, 20, 25, 34, 41},
     {1, 15, 18, 24, 28, 33, 36},
@@ -26,14 +35,10 @@ constexpr std::array<frame::ItemSet<7>, 9> kDimensions = {{
     {2, 19, 27, 30, 35, 44},
     {21, 29, 31, 32, 37, 38},
     {4, 5, 10, 26},
-}};
-constexpr std::array<const char*, 9> kDimensionNames = {
-    "无意义感维度得分",   "自我疏离感维度得分", "孤独感维度得分",
-    "自然疏离感维度得分", "亲人疏离感维度得分", "生活环境疏离感维度得分",
-    "社会孤立感得分",     "压迫拘束感维度得分", "不可控制感维度得分"};
-enum Dimension {
-  kMeaningless, kSelf, kLoneliness, kNature, kFamily, kSurroundings, kIsolation, kConstraint, kUncontrollable
+    {8, 12, 13, 16, 45, 47},
 };
+constexpr frame::ItemGroups<52, kGroups> kDimensionOf(kDimensionItems, kTotalOnly);
+static_assert(kDimensionOf.partition());
 
 // Items asked twice in other words; a careless sheet answers them differently.
 constexpr std::array<std::array<std::size_t, 2>, 3> kPairs = {{{8, 45}, {12, 47}, {13, 17}}};
@@ -61,11 +66,10 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
     frame::addText(guidance.get(), kGuidanceName, kGuidance);
     return frame::print(guidance.get());
   }
-  auto s = frame::setSums(sheet->answers, kDimensions, [](const frame::Answer& answer) {
+  auto s = frame::groupSums(sheet->answers, kDimensionOf, [](const frame::Answer& answer, int) {
     return frame::points(answer, kOptions, kForward, kReverse);
   });
-  int total = 0;
-  for (int sum : s) total += sum;
+  int total = frame::sum(s);
   double mean = total / kItemCount;
 
   frame::Document document(std::move(sheet->tmpl));

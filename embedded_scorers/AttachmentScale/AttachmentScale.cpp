@@ -4,7 +4,7 @@
 
 #include "frame/bridge.h"
 #include "frame/document.h"
-#include "frame/item_sets.h"
+#include "frame/items.h"
 #include "frame/numbers.h"
 #include "frame/scoring.h"
 
@@ -15,11 +15,15 @@ constexpr std::array<const char*, 5> kOptions = {"完全不符合", "较不符�
 constexpr std::array<int, 5> kForward = {1, 2, 3, 4, 5};
 constexpr std::array<int, 5> kReverse = {5, 4, 3, 2, 1};
 
-// Closeness, dependence; every other item measures anxiety.
-constexpr std::array<frame::ItemSet<6>, 2> kGroups = {{
+// Closeness, dependence, anxiety; every item after the 18th measures anxiety too.
+constexpr int kGroupItems[][6] = {
     {1, 6, 8, 12, 13, 17},
     {2, 5, 7, 14, 16, 18},
-}};
+    {3, 4, 9, 10, 11, 15},
+};
+constexpr int kAnxiety = 2;
+constexpr frame::ItemGroups<18, 3> kGroupOf(kGroupItems, kAnxiety);
+static_assert(kGroupOf.partition());
 constexpr double kClosenessItems = 12.0;
 constexpr double kAnxietyItems = 6.0;
 constexpr double kMidpoint = 3.0;
@@ -36,9 +40,9 @@ const char* attachmentType(double closeness, double anxiety) {
 frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
   auto sheet = frame::parseSheet(answerList, resultTemplate);
   if (!sheet) return std::nullopt;
-  auto [closeness, dependence, anxiety] = frame::setSums(
-      sheet->answers, kGroups,
-      [](const frame::Answer& answer) { return frame::points(answer, kOptions, kForward, kReverse); });
+  auto [closeness, dependence, anxiety] = frame::groupSums(
+      sheet->answers, kGroupOf,
+      [](const frame::Answer& answer, int) { return frame::points(answer, kOptions, kForward, kReverse); });
   double x = (closeness + dependence) / kClosenessItems;
   double y = anxiety / kAnxietyItems;
 

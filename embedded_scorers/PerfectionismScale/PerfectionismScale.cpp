@@ -4,8 +4,9 @@
 
 #include "frame/bridge.h"
 #include "frame/document.h"
-#include "frame/item_sets.h"
+#include "frame/items.h"
 #include "frame/numbers.h"
+#include "frame/scoring.h"
 
 namespace PerfectionismScale {
 
@@ -14,13 +15,18 @@ constexpr std::array<const char*, 7> kOptions = {"很不同意", "基本不同�
                                                  "很同意",   "比较符合",   "完全符合"};
 constexpr std::array<int, 7> kPoints = {1, 2, 3, 4, 5, 6, 7};
 
-// Self, others, social, emotion; every other item is cognition and behaviour.
-constexpr std::array<frame::ItemSet<5>, 4> kDimensions = {{
+// Self, others, social, emotion, cognition and behaviour; the last also takes
+// every item after the 29th.
+constexpr int kDimensionItems[][9] = {
     {2, 4, 14, 15, 26},
     {10, 11, 12, 19, 24},
     {1, 6, 21, 25, 29},
     {8, 16, 18, 20, 27},
-}};
+    {3, 5, 7, 9, 13, 17, 22, 23, 28},
+};
+constexpr int kCognition = 4;
+constexpr frame::ItemGroups<29, 5> kDimensionOf(kDimensionItems, kCognition);
+static_assert(kDimensionOf.partition());
 constexpr int kHighStandardsFrom = 50;
 constexpr int kMaladaptiveFrom = 46;
 
@@ -34,9 +40,9 @@ const char* perfectionismType(int standards, int adaptability) {
 frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
   auto sheet = frame::parseSheet(answerList, resultTemplate);
   if (!sheet) return std::nullopt;
-  auto [self, others, social, emotion, cognition] = frame::setSums(
-      sheet->answers, kDimensions,
-      [](const frame::Answer& answer) { return frame::plainPoints(answer, kOptions, kPoints); });
+  auto [self, others, social, emotion, cognition] = frame::groupSums(
+      sheet->answers, kDimensionOf,
+      [](const frame::Answer& answer, int) { return frame::optionPoints(answer, kOptions, kPoints); });
   int standards = others + self + social;
   int adaptability = cognition + emotion;
 

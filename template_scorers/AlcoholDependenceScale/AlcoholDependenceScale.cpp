@@ -4,8 +4,8 @@
 
 #include "frame/bridge.h"
 #include "frame/document.h"
-#include "frame/items.h"
 #include "frame/numbers.h"
+#include "frame/option_rows.h"
 #include "frame/scoring.h"
 
 namespace AlcoholDependenceScale {
@@ -27,13 +27,12 @@ constexpr std::array<frame::OptionRow<3>, 12> kRows = {{
     {51, 52, -1},
     {60, 61, 62},
 }};
-// Items past the scale's 25 compare nothing.
-constexpr frame::ItemGroups<25, kRows.size()> kRowOf(
-    std::array<std::array<int, 6>, 12>{{
-        {1}, {2}, {3, 4, 5, 6, 11, 12}, {7, 8}, {9}, {10},
-        {13, 14}, {15, 17, 18, 24, 25}, {16}, {19, 21}, {20, 22}, {23},
-    }},
-    frame::kNoGroup);
+// The items of each row; items past the scale's 25 compare nothing.
+constexpr int kRowItems[][6] = {
+    {1}, {2}, {3, 4, 5, 6, 11, 12}, {7, 8}, {9}, {10},
+    {13, 14}, {15, 17, 18, 24, 25}, {16}, {19, 21}, {20, 22}, {23},
+};
+constexpr frame::ItemGroups<25, kRows.size()> kRowOf(kRowItems, frame::kNoGroup);
 static_assert(kRowOf.partition());
 
 constexpr int kBandsUpTo = 47;  // no verdict above
@@ -50,9 +49,7 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
   if (!sheet) return std::nullopt;
   auto options = frame::RowOptions::read(sheet->tmpl.get(), kRows);
   if (!options) return std::nullopt;
-  int total = frame::sum(frame::groupSums(sheet->answers, kRowOf, [&](const frame::Answer& answer, int row) {
-    return options->rank(answer.checkItems, kRows[row]);
-  }));
+  int total = frame::rankTotal(sheet->answers, kRowOf, kRows, *options);
 
   frame::Document document(std::move(sheet->tmpl));
   frame::ResultMap first;

@@ -3,30 +3,30 @@
 #include <com_qelvo_psychological_scalesJNI_XScale.h>
 
 #include "frame/bridge.h"
-#include "frame/choices.h"
 #include "frame/document.h"
 #include "frame/numbers.h"
+#include "frame/option_rows.h"
 
 namespace AlcoholUseScale {
 
 constexpr char kTitle[] = "酒精依赖疾患识别测验";
 
-// Items 4 to 8 share positions 11 and 12 (and 13) with item 3; items 9 and 10
-// share the 2-point position 42.
-constexpr frame::Choice kItem1[] = {{1, 1}, {2, 2}, {3, 3}, {4, 4}};
-constexpr frame::Choice kItem2[] = {{6, 1}, {7, 2}, {8, 3}, {9, 4}};
-constexpr frame::Choice kItem3[] = {{11, 1}, {12, 2}, {13, 3}, {14, 4}};
-constexpr frame::Choice kItems4To5[] = {{11, 1}, {12, 2}, {13, 3}, {19, 4}};
-constexpr frame::Choice kItems6To8[] = {{11, 1}, {12, 2}, {28, 3}, {19, 4}};
-constexpr frame::Choice kItem9[] = {{41, 1}, {42, 2}};
-constexpr frame::Choice kItem10[] = {{44, 1}, {42, 2}};
-
-// Items 11 and later are not scored.
-constexpr std::array<frame::Row, 10> kItems = {
-    frame::row(kItem1),     frame::row(kItem2),     frame::row(kItem3),     frame::row(kItems4To5),
-    frame::row(kItems4To5), frame::row(kItems6To8), frame::row(kItems6To8), frame::row(kItems6To8),
-    frame::row(kItem9),     frame::row(kItem10),
-};
+// The scored options of each row, worth 1 to 4 points in order. Items 4 to 8
+// share positions 11 and 12 (and 13) with item 3; items 9 and 10 share the
+// 2-point position 42.
+constexpr std::array<frame::OptionRow<4>, 7> kRows = {{
+    {1, 2, 3, 4},
+    {6, 7, 8, 9},
+    {11, 12, 13, 14},
+    {11, 12, 13, 19},
+    {11, 12, 28, 19},
+    {41, 42, -1, -1},
+    {44, 42, -1, -1},
+}};
+// The items of each row; items 11 and later are not scored.
+constexpr int kRowItems[][3] = {{1}, {2}, {3}, {4, 5}, {6, 7, 8}, {9}, {10}};
+constexpr frame::ItemGroups<10, kRows.size()> kRowOf(kRowItems, frame::kNoGroup);
+static_assert(kRowOf.partition());
 
 constexpr int kPositiveFrom = 8;
 constexpr char kPositive[] = "酒精依赖阳性患者";
@@ -34,9 +34,9 @@ constexpr char kPositive[] = "酒精依赖阳性患者";
 frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
   auto sheet = frame::parseSheet(answerList, resultTemplate);
   if (!sheet) return std::nullopt;
-  auto names = frame::rowOptionNames(sheet->tmpl.get(), kItems);
-  if (!names) return std::nullopt;
-  int total = frame::rowTotal(sheet->answers, kItems, *names);
+  auto options = frame::RowOptions::read(sheet->tmpl.get(), kRows);
+  if (!options) return std::nullopt;
+  int total = frame::rankTotal(sheet->answers, kRowOf, kRows, *options);
 
   frame::Document document(std::move(sheet->tmpl));
   frame::ResultMap first;

@@ -4,7 +4,7 @@
 #include <com_qelvo_psychological_scalesJNI_XScale.h>
 
 #include "frame/bridge.h"
-#include "frame/dimensions.h"
+#include "frame/items.h"
 #include "frame/numbers.h"
 #include "frame/results.h"
 #include "frame/scoring.h"
@@ -31,8 +31,8 @@ constexpr int kDimensionItems[][9] = {
     {9, 17, 26, 36, 44, 52, 63, 71},
     {3, 11, 23, 32, 39, 49, 55, 57, 67},
 };
-constexpr std::size_t kThreshold = 8;  // also takes every item after the 72nd
-constexpr auto kDimensionOf = frame::itemDimensions<72>(kDimensionItems, kThreshold);
+constexpr int kThreshold = 8;  // also takes every item after the 72nd
+constexpr frame::ItemGroups<72, 9> kDimensionOf(kDimensionItems, kThreshold);
 static_assert(kDimensionOf.partition());
 // The same factor for every dimension, whatever its number of items.
 constexpr double kFactor = 0.125;
@@ -46,7 +46,7 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
   if (!sheet) return std::nullopt;
   auto options = frame::firstOptionNames<7>(sheet->tmpl.get());
   if (!options) return std::nullopt;
-  auto sums = frame::dimensionSums<9>(sheet->answers, kDimensionOf, [&](const frame::Answer& answer) {
+  auto sums = frame::groupSums<double>(sheet->answers, kDimensionOf, [&](const frame::Answer& answer, int) {
     return frame::directedPoints(answer, *options, kForward, kReverse);
   });
 

@@ -6,7 +6,7 @@
 #include <array>
 
 #include "frame/bridge.h"
-#include "frame/dimensions.h"
+#include "frame/items.h"
 #include "frame/numbers.h"
 #include "frame/results.h"
 #include "frame/scoring.h"
@@ -17,19 +17,19 @@ constexpr char kTitle[] = "交流恐惧自陈量表";
 constexpr std::array<int, 5> kForward = {1, 2, 3, 4, 5};
 constexpr std::array<int, 5> kReverse = {5, 4, 3, 2, 1};
 
-// Items 1 to 24 by subscale; +1 a forward item, -1 a reverse one.
-constexpr int kItemsPerSubscale = 6;
+constexpr const char* kSubscaleNames[] = {"小组分", "会议分", "二人分", "公众分"};
+// Subscale s adds the points of its forward items (group 2s) and subtracts
+// those of its reverse items (group 2s + 1). Items after the 24th change nothing.
+constexpr int kItems[][3] = {
+    {2, 4, 6}, {1, 3, 5},
+    {8, 9, 12}, {7, 10, 11},
+    {14, 16, 17}, {13, 15, 18},
+    {19, 21, 23}, {20, 22, 24},
+};
+constexpr frame::ItemGroups<24, 2 * std::size(kSubscaleNames)> kGroupOf(kItems, frame::kNoGroup);
+static_assert(kGroupOf.partition());
+constexpr bool reversed(int group) { return group % 2 == 1; }
 constexpr int kBase = 18;
-struct Subscale {
-  const char* name;
-  int signs[kItemsPerSubscale];
-};
-constexpr Subscale kSubscales[] = {
-    {"小组分", {-1, +1, -1, +1, -1, +1}},
-    {"会议分", {-1, +1, +1, -1, -1, +1}},
-    {"二人分", {-1, +1, -1, +1, +1, -1}},
-    {"公众分", {+1, -1, +1, -1, +1, -1}},
-};
 
 // Totals are whole numbers: 80 is the first one above 79.
 constexpr std::array<frame::Band<double>, 3> kReadings = {{
@@ -44,17 +44,15 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
   auto options = frame::firstOptionNames<5>(sheet->tmpl.get());
   if (!options) return std::nullopt;
 
-  // Items after the 24th change nothing; an unmatched item counts 0 either way.
-  std::array<int, std::size(kSubscales)> values{};
+  // An unmatched item counts 0 either way.
+  auto sums = frame::groupSums(sheet->answers, kGroupOf, [&](const frame::Answer& answer, int group) {
+    return frame::optionPoints(answer, *options, reversed(group) ? kReverse : kForward);
+  });
+  std::array<int, std::size(kSubscaleNames)> values{};
   double total = 0;
-  std::size_t item = 0;
   for (std::size_t s = 0; s < values.size(); ++s) {
-    int& value = values[s] = kBase;
-    for (int sign : kSubscales[s].signs) {
-      const frame::Answer& answer = sheet->answers.item(++item);
-      value += sign * frame::optionPoints(answer, *options, sign > 0 ? kForward : kReverse);
-    }
-    total += value;
+    values[s] = kBase + sums[2 * s] - sums[2 * s + 1];
+    total += values[s];
   }
 
   frame::Document document(std::move(sheet->tmpl));
@@ -63,7 +61,7 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
       {"解读", frame::band(total, kReadings)},
   };
   for (std::size_t s = 0; s < values.size(); ++s)
-    results.push_back({kSubscales[s].name, frame::doubleToText(values[s])});
+    results.push_back({kSubscaleNames[s], frame::doubleToText(values[s])});
   frame::writeResults(document, results, 2);
   return document.print(kTitle);
 }

@@ -4,7 +4,9 @@
 
 #include "frame/bridge.h"
 #include "frame/document.h"
+#include "frame/items.h"
 #include "frame/numbers.h"
+#include "frame/scoring.h"
 
 namespace CopingStyleScale {
 
@@ -12,8 +14,12 @@ constexpr char kTitle[] = "简易应对方式问卷";
 
 // Option 0 scores nothing and is never read.
 constexpr std::array<int, 3> kOptions = {1, 2, 3};
-constexpr std::array<double, 3> kPoints = {1.0, 2.0, 3.0};
-constexpr std::size_t kLastPositiveItem = 12;
+constexpr std::array<int, 3> kPoints = {1, 2, 3};
+// Items 1 to 12 are positive coping, every later item negative.
+constexpr int kLastPositiveItem[] = {12};
+constexpr int kNegative = 1;
+constexpr auto kStyleOf = frame::ItemGroups<12, 2>::runs(kLastPositiveItem, kNegative);
+static_assert(kStyleOf.partition());
 
 // Applied to the sums as they stand, not to item means.
 constexpr double kPositiveMean = 1.78, kPositiveDeviation = 0.52;
@@ -27,13 +33,9 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
   if (!sheet) return std::nullopt;
   auto options = frame::optionNames(sheet->tmpl.get(), kOptions);
   if (!options) return std::nullopt;
-  double positive = 0.0, negative = 0.0;
-  std::size_t n = 0;
-  for (const frame::Answer& answer : sheet->answers) {
-    int k = frame::optionIndex(answer.checkItems, *options);
-    double& sum = ++n <= kLastPositiveItem ? positive : negative;
-    if (k >= 0) sum += kPoints[k];
-  }
+  auto [positive, negative] = frame::groupSums<double>(
+      sheet->answers, kStyleOf,
+      [&](const frame::Answer& answer, int) { return frame::optionPoints(answer, *options, kPoints); });
   double tendency = (positive - kPositiveMean) / kPositiveDeviation - (negative - kNegativeMean) / kNegativeDeviation;
 
   frame::Document document(std::move(sheet->tmpl));

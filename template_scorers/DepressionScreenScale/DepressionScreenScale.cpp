@@ -34,10 +34,7 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
   auto options = frame::optionNames(sheet->tmpl.get(), kOptions);
   if (!options) return std::nullopt;
   int total = 0;
-  for (const frame::Answer& answer : sheet->answers) {
-    int k = frame::optionIndex(answer.checkItems, *options);
-    if (k >= 0) total += kPoints[k];
-  }
+  for (const frame::Answer& answer : sheet->answers) total += frame::optionPoints(answer, *options, kPoints);
   bool alert = false;
   for (std::size_t n : kAlertItems) {
     const char* answer = sheet->answers.item(n).checkItems;

@@ -18,14 +18,13 @@ constexpr std::array<int, 2> kReverse = {2, 1};
 enum Dimension { kPA, kNA, kPE, kNE, kDimensions };
 constexpr std::array<const char*, kDimensions> kNames = {
     "正性情感（PA）", "负性情感(NA)", "正性体验（PE）", "负性体验（NE）"};
-constexpr frame::ItemGroups<24, kDimensions> kDimensionOf(
-    std::array<std::array<int, 7>, kDimensions>{{
-        {1, 2, 3, 4, 10},
-        {5, 6, 7, 8, 9},
-        {12, 14, 15, 19, 21, 23, 24},
-        {11, 13, 16, 17, 18, 20, 22},
-    }},
-    kNE);
+constexpr int kDimensionItems[][7] = {
+    {1, 2, 3, 4, 10},
+    {5, 6, 7, 8, 9},
+    {12, 14, 15, 19, 21, 23, 24},
+    {11, 13, 16, 17, 18, 20, 22},
+};
+constexpr frame::ItemGroups<24, kDimensions> kDimensionOf(kDimensionItems, kNE);
 static_assert(kDimensionOf.partition());
 
 frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {

@@ -5,31 +5,31 @@
 #include "frame/bridge.h"
 #include "frame/document.h"
 #include "frame/numbers.h"
-#include "frame/ranks.h"
 #include "frame/scoring.h"
 
 namespace InterpersonalTrustScale {
 
 constexpr char kTitle[] = "人际信任量表";
+constexpr std::array<int, 5> kForward = {1, 2, 3, 4, 5};
+constexpr std::array<int, 5> kReverse = {5, 4, 3, 2, 1};
 
 constexpr std::array<frame::Band<int>, 2> kLevels = {{
     {75, "信任度高"},
     {0, "信任度低"},
 }};
 
-constexpr char kScoreLabel[] = "\xB5\xC3\xB7\xD6\x20\xA3\xBA";  // "得分 ：" in GBK
-
 frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
   auto sheet = frame::parseSheet(answerList, resultTemplate);
   if (!sheet) return std::nullopt;
   auto options = frame::firstOptionNames<5>(sheet->tmpl.get());
   if (!options) return std::nullopt;
-  int total = frame::directedRankTotal(sheet->answers, *options);
+  int total = 0;
+  for (const frame::Answer& answer : sheet->answers) total += frame::directedPoints(answer, *options, kForward, kReverse);
 
   frame::Document document(std::move(sheet->tmpl));
   frame::ResultMap first;
   document.put(first, "总分", frame::intToText(total));
-  frame::writeScoreLine(kScoreLabel, total);
+  frame::writeScoreLine(frame::kScoreLabel, total);
   cJSON* entry = document.addEntry(first);
   document.write(entry, "信任度", frame::band(total, kLevels));
   return document.print(kTitle);

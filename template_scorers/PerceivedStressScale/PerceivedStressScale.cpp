@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "frame/bridge.h"
-#include "frame/dimensions.h"
+#include "frame/items.h"
 #include "frame/numbers.h"
 #include "frame/results.h"
 #include "frame/scoring.h"
@@ -14,13 +14,13 @@ namespace PerceivedStressScale {
 
 constexpr char kTitle[] = "压力知觉量表";
 
-constexpr std::size_t kCrisis = 0;  // also takes every item after the 10th
-constexpr std::size_t kCoping = 1;
+constexpr int kCrisis = 0;  // also takes every item after the 10th
+constexpr int kCoping = 1;
 constexpr int kItems[][6] = {
     {1, 2, 3, 6, 9, 10},
     {4, 5, 7, 8},
 };
-constexpr auto kSumOf = frame::itemDimensions<10>(kItems, kCrisis);
+constexpr frame::ItemGroups<10, 2> kSumOf(kItems, kCrisis);
 static_assert(kSumOf.partition());
 
 constexpr std::array<frame::Band<double>, 4> kAdvice = {{
@@ -49,8 +49,8 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
   if (!sheet) return std::nullopt;
   auto options = frame::firstOptionNames<5>(sheet->tmpl.get());
   if (!options) return std::nullopt;
-  auto sums = frame::dimensionSums<2>(sheet->answers, kSumOf,
-                                      [&](const frame::Answer& answer) { return points(answer, *options); });
+  auto sums = frame::groupSums<double>(sheet->answers, kSumOf,
+                                       [&](const frame::Answer& answer, int) { return points(answer, *options); });
 
   // The divisors assume ten items, however many were answered.
   struct Mean {

@@ -2,24 +2,28 @@
 // items count forward in their own sum and reversed in the total.
 #include <com_qelvo_psychological_scalesJNI_XScale.h>
 
-#include <algorithm>
-
 #include "frame/bridge.h"
 #include "frame/document.h"
+#include "frame/items.h"
 #include "frame/numbers.h"
-#include "frame/ranks.h"
 #include "frame/scoring.h"
 
 namespace SelfHarmonyScale {
 
 constexpr char kTitle[] = "自我和谐量表";
 
-constexpr auto kForward = frame::Ranks<5>::forward;
-constexpr auto kReverse = frame::Ranks<5>::reverse;
+constexpr std::array<int, 5> kForward = {1, 2, 3, 4, 5};
+constexpr std::array<int, 5> kReverse = {5, 4, 3, 2, 1};
 
-// Every item in neither list, items past 35 included, is a discord item.
-constexpr std::array<std::size_t, 7> kRigidityItems = {6, 9, 13, 20, 25, 26, 34};
-constexpr std::array<std::size_t, 12> kFlexibilityItems = {2, 3, 5, 8, 11, 16, 18, 22, 24, 30, 32, 35};
+enum Dimension { kDiscord, kFlexibility, kRigidity, kDimensions };
+// Items past 35 are discord items too.
+constexpr int kDimensionItems[][16] = {
+    {1, 4, 7, 10, 12, 14, 15, 17, 19, 21, 23, 27, 28, 29, 31, 33},
+    {2, 3, 5, 8, 11, 16, 18, 22, 24, 30, 32, 35},
+    {6, 9, 13, 20, 25, 26, 34},
+};
+constexpr frame::ItemGroups<35, kDimensions> kDimensionOf(kDimensionItems, kDiscord);
+static_assert(kDimensionOf.partition());
 
 constexpr std::array<frame::Band<int>, 3> kBands = {{
     {76, "自我和谐程度高"},
@@ -27,32 +31,18 @@ constexpr std::array<frame::Band<int>, 3> kBands = {{
     {0, "自我和谐程度低"},
 }};
 
-template <std::size_t N>
-bool among(std::size_t n, const std::array<std::size_t, N>& items) {
-  return std::find(items.begin(), items.end(), n) != items.end();
-}
-
 frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
   auto sheet = frame::parseSheet(answerList, resultTemplate);
   if (!sheet) return std::nullopt;
   auto options = frame::firstOptionNames<5>(sheet->tmpl.get());
   if (!options) return std::nullopt;
-  int discord = 0, flexibility = 0, reversedFlexibility = 0, rigidity = 0;
-  std::size_t n = 0;
-  for (const frame::Answer& answer : sheet->answers) {
-    ++n;
-    int k = frame::optionIndex(answer.checkItems, *options);
-    if (k < 0) continue;
-    if (among(n, kRigidityItems)) {
-      rigidity += kForward[k];
-    } else if (among(n, kFlexibilityItems)) {
-      flexibility += kForward[k];
-      reversedFlexibility += kReverse[k];
-    } else {
-      discord += kForward[k];
-    }
-  }
-  int total = discord + rigidity + reversedFlexibility;
+  auto sums = [&](const std::array<int, 5>& points) {
+    return frame::groupSums(sheet->answers, kDimensionOf, [&](const frame::Answer& answer, int) {
+      return frame::optionPoints(answer, *options, points);
+    });
+  };
+  auto [discord, flexibility, rigidity] = sums(kForward);
+  int total = discord + rigidity + sums(kReverse)[kFlexibility];
 
   frame::Document document(std::move(sheet->tmpl));
   frame::ResultMap first;

@@ -5,12 +5,13 @@
 #include "frame/bridge.h"
 #include "frame/document.h"
 #include "frame/numbers.h"
-#include "frame/ranks.h"
 #include "frame/scoring.h"
 
 namespace SelfRatedDepressionScale {
 
 constexpr char kTitle[] = "抑郁自评量表";
+constexpr std::array<int, 4> kForward = {1, 2, 3, 4};
+constexpr std::array<int, 4> kReverse = {4, 3, 2, 1};
 constexpr double kStandardFactor = 1.25;
 
 constexpr std::array<frame::Band<int>, 4> kBands = {{
@@ -20,20 +21,19 @@ constexpr std::array<frame::Band<int>, 4> kBands = {{
     {0, "不抑郁"},
 }};
 
-constexpr char kScoreLabel[] = "\xB5\xC3\xB7\xD6\x20\xA3\xBA";  // "得分 ：" in GBK
-
 frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
   auto sheet = frame::parseSheet(answerList, resultTemplate);
   if (!sheet) return std::nullopt;
   auto options = frame::firstOptionNames<4>(sheet->tmpl.get());
   if (!options) return std::nullopt;
-  int raw = frame::directedRankTotal(sheet->answers, *options);
+  int raw = 0;
+  for (const frame::Answer& answer : sheet->answers) raw += frame::directedPoints(answer, *options, kForward, kReverse);
   int standard = static_cast<int>(raw * kStandardFactor);
 
   frame::Document document(std::move(sheet->tmpl));
   frame::ResultMap first;
   document.put(first, "总分", frame::intToText(standard));
-  frame::writeScoreLine(kScoreLabel, standard);
+  frame::writeScoreLine(frame::kScoreLabel, standard);
   document.put(first, "抑郁程度", frame::band(standard, kBands));
   document.addEntry(first);
   return document.print(kTitle);

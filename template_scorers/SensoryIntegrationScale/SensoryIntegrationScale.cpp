@@ -3,10 +3,9 @@
 #include <com_qelvo_psychological_scalesJNI_XScale.h>
 
 #include <cmath>
-#include <cstdint>
 
 #include "frame/bridge.h"
-#include "frame/dimensions.h"
+#include "frame/items.h"
 #include "frame/numbers.h"
 #include "frame/results.h"
 #include "frame/scoring.h"
@@ -17,18 +16,21 @@ constexpr char kTitle[] = "儿童感觉统合能力发展评定量表";
 constexpr std::array<int, 5> kPoints = {1, 2, 3, 4, 5};
 
 struct Range {
-  std::size_t lastItem;
   const char* scoreName;
   const char* bandName;
 };
-constexpr std::size_t kOpenEnded = SIZE_MAX;
 constexpr std::array<Range, 5> kRanges = {{
-    {14, "前庭失衡得分", "前庭失衡症状"},
-    {35, "触觉过分防御得分", "触觉过分防御症状"},
-    {47, "本体感失调得分", "本体感失调症状"},
-    {55, "学习能力发展不足得分", "学习能力发展不足症状"},
-    {kOpenEnded, "大年龄的特殊问题得分", "大年龄的特殊问题症状"},
+    {"前庭失衡得分", "前庭失衡症状"},
+    {"触觉过分防御得分", "触觉过分防御症状"},
+    {"本体感失调得分", "本体感失调症状"},
+    {"学习能力发展不足得分", "学习能力发展不足症状"},
+    {"大年龄的特殊问题得分", "大年龄的特殊问题症状"},
 }};
+// Items 1 to 14, 15 to 35, 36 to 47 and 48 to 55; the last range is every later item.
+constexpr int kLastItems[] = {14, 35, 47, 55};
+constexpr int kOpenEnded = 4;
+constexpr auto kRangeOf = frame::ItemGroups<55, kRanges.size()>::runs(kLastItems, kOpenEnded);
+static_assert(kRangeOf.partition());
 
 constexpr std::array<frame::Band<double>, 4> kBands = {{
     {40, "正常"},
@@ -36,12 +38,6 @@ constexpr std::array<frame::Band<double>, 4> kBands = {{
     {20, "中度失调"},
     {-HUGE_VAL, "重度失调"},
 }};
-
-std::size_t rangeOf(std::size_t item) {
-  std::size_t r = 0;
-  while (item > kRanges[r].lastItem) ++r;
-  return r;
-}
 
 // The same conversion for every range, whatever its number of items.
 double converted(double raw) { return ((raw - 50) * 15) / 10 + 20; }
@@ -51,7 +47,7 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
   if (!sheet) return std::nullopt;
   auto options = frame::firstOptionNames<5>(sheet->tmpl.get());
   if (!options) return std::nullopt;
-  auto sums = frame::dimensionSums<kRanges.size()>(sheet->answers, rangeOf, [&](const frame::Answer& answer) {
+  auto sums = frame::groupSums<double>(sheet->answers, kRangeOf, [&](const frame::Answer& answer, int) {
     return frame::optionPoints(answer, *options, kPoints);
   });
 

@@ -16,7 +16,7 @@ constexpr frame::NormGroup kGroups[] = {
 };
 constexpr frame::NormScale kScale = {
     "社会期望量表", 0, 1, kGroups, std::size(kGroups),
-    "此结果分为三类，请按照自己情况查看对应结果", "\xB5\xC3\xB7\xD6\x20\xA3\xBA" /* 得分 ： */, nullptr};
+    "此结果分为三类，请按照自己情况查看对应结果", frame::kScoreLabel, nullptr};
 
 frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
   return frame::normScores(kScale, answerList, resultTemplate);

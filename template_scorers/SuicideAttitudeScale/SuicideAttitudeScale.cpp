@@ -17,14 +17,13 @@ constexpr std::array<int, 5> kReverse = {5, 4, 3, 2, 1};
 constexpr std::array<const char*, 4> kNames = {
     "对自杀行为性质的认识（F1）", "对自杀者的态度（F2）", "对自杀者家属的态度（F3）", "对安乐死的态度（F4）"};
 // Items past the scale's 29 belong to no factor.
-constexpr frame::ItemGroups<29, 4> kFactorOf(
-    std::array<std::array<int, 10>, 4>{{
-        {1, 7, 12, 17, 19, 22, 23, 26, 29},
-        {2, 3, 8, 9, 13, 14, 18, 20, 24, 25},
-        {4, 6, 10, 15, 28},
-        {5, 11, 16, 21, 27},
-    }},
-    frame::kNoGroup);
+constexpr int kFactorItems[][10] = {
+    {1, 7, 12, 17, 19, 22, 23, 26, 29},
+    {2, 3, 8, 9, 13, 14, 18, 20, 24, 25},
+    {4, 6, 10, 15, 28},
+    {5, 11, 16, 21, 27},
+};
+constexpr frame::ItemGroups<29, 4> kFactorOf(kFactorItems, frame::kNoGroup);
 static_assert(kFactorOf.partition());
 
 frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {

@@ -3,9 +3,10 @@
 #include <com_qelvo_psychological_scalesJNI_XScale.h>
 
 #include "frame/bridge.h"
-#include "frame/dimensions.h"
+#include "frame/items.h"
 #include "frame/numbers.h"
 #include "frame/results.h"
+#include "frame/scoring.h"
 
 namespace SymptomChecklistScale {
 
@@ -28,8 +29,8 @@ constexpr int kFactorItems[][13] = {
     {7, 16, 35, 62, 77, 84, 85, 87, 88, 90},
     {19, 44, 59, 60, 64, 66, 89},
 };
-constexpr std::size_t kOther = 9;  // also takes every item after the 90th
-constexpr auto kFactorOf = frame::itemDimensions<90>(kFactorItems, kOther);
+constexpr int kOther = 9;  // also takes every item after the 90th
+constexpr frame::ItemGroups<90, 10> kFactorOf(kFactorItems, kOther);
 static_assert(kFactorOf.partition());
 
 frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
@@ -38,7 +39,7 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
   auto options = frame::firstOptionNames<5>(sheet->tmpl.get());
   if (!options) return std::nullopt;
   // An item not marked "1" adds nothing yet still counts in its factor's divisor.
-  auto sums = frame::dimensionSums<10>(sheet->answers, kFactorOf, [&](const frame::Answer& answer) {
+  auto sums = frame::groupSums<double>(sheet->answers, kFactorOf, [&](const frame::Answer& answer, int) {
     return answer.forward() ? frame::optionPoints(answer, *options, kPoints) : 0;
   });
 

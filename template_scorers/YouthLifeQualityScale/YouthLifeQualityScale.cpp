@@ -4,8 +4,8 @@
 
 #include "frame/bridge.h"
 #include "frame/document.h"
-#include "frame/items.h"
 #include "frame/numbers.h"
+#include "frame/option_rows.h"
 
 namespace YouthLifeQualityScale {
 
@@ -27,12 +27,11 @@ constexpr std::array<frame::OptionRow<4>, 13> kRows = {{
     {80, 96, 112, 128},
 }};
 constexpr int kDirectedRow = static_cast<int>(kRows.size()) - 1;  // item 21 and every later item
-constexpr frame::ItemGroups<20, kRows.size()> kRowOf(
-    std::array<std::array<int, 5>, 12>{{
-        {1}, {2}, {3, 10, 12, 13, 19}, {4}, {5, 6, 14, 17}, {7},
-        {8}, {9}, {11}, {15, 18}, {16}, {20},
-    }},
-    kDirectedRow);
+constexpr int kRowItems[][5] = {
+    {1}, {2}, {3, 10, 12, 13, 19}, {4}, {5, 6, 14, 17}, {7},
+    {8}, {9}, {11}, {15, 18}, {16}, {20},
+};
+constexpr frame::ItemGroups<20, kRows.size()> kRowOf(kRowItems, kDirectedRow);
 static_assert(kRowOf.partition());
 constexpr int kReversedFrom = 5;  // rank r scores 5 - r
 

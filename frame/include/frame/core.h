@@ -24,4 +24,7 @@ void writeLine(const std::string& line) noexcept;
 // A score line in the console's legacy code page: the label's bytes, the score.
 void writeScoreLine(const char* label, int score) noexcept;
 
+// The label most score lines take: "得分 ：" in GBK.
+inline constexpr char kScoreLabel[] = "\xB5\xC3\xB7\xD6\x20\xA3\xBA";
+
 }  // namespace frame

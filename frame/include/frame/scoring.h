@@ -1,5 +1,5 @@
 #pragma once
-// Scoring mechanics shared by the scales.
+// Points of a matched option, and bands of a score.
 #include <array>
 #include <cstddef>
 
@@ -7,14 +7,21 @@
 
 namespace frame {
 
+// Points of the first option equal to the answer's text, whatever its
+// direction; 0 when no option matches.
+template <std::size_t N>
+int optionPoints(const Answer& answer, const std::array<const char*, N>& options,
+                 const std::array<int, N>& values) {
+  int k = optionIndex(answer.checkItems, options);
+  return k < 0 ? 0 : values[k];
+}
+
 // Points of an answer among N options: the forward row when its direction is
 // "1", the reverse row for every other direction; 0 when no option matches.
 template <std::size_t N>
 int points(const Answer& answer, const std::array<const char*, N>& options,
            const std::array<int, N>& forward, const std::array<int, N>& reverse) {
-  int k = optionIndex(answer.checkItems, options);
-  if (k < 0) return 0;
-  return answer.forward() ? forward[k] : reverse[k];
+  return optionPoints(answer, options, answer.forward() ? forward : reverse);
 }
 
 // Points of an answer whose direction must be "1" (forward row) or "0"

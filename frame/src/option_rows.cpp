@@ -1,4 +1,4 @@
-#include "frame/items.h"
+#include "frame/option_rows.h"
 
 #include <algorithm>
 
