@@ -114,12 +114,13 @@ jstring entry(JNIEnv* env, jstring answerList, jstring resultTemplate, Scorer sc
     std::string reply = score(scorer, answers ? answers->c_str() : nullptr, tmpl ? tmpl->c_str() : nullptr);
     answers.reset();
     tmpl.reset();
-    if (!reply.empty()) {
-      if (jstring result = toHost(env, reply)) return result;
-    }
+    if (reply.empty()) return errorReply(env);  // the console line is written
+    if (jstring result = toHost(env, reply)) return result;
   } catch (...) {
     if (env->ExceptionCheck()) env->ExceptionClear();
   }
+  // The reply could not reach the host: it fails like an unusable argument.
+  writeLine(kConsoleLine);
   return errorReply(env);
 }
 

@@ -6,7 +6,7 @@
 
 namespace frame {
 
-void writeLine(const std::string& line) noexcept {
+void writeLine(std::string_view line) noexcept {
   std::fwrite(line.data(), 1, line.size(), stdout);
   std::fflush(stdout);
 }
@@ -26,8 +26,7 @@ std::string score(Scorer scorer, const char* answerList, const char* resultTempl
     }
   } catch (...) {
   }
-  std::fwrite(kConsoleLine, 1, sizeof kConsoleLine - 1, stdout);
-  std::fflush(stdout);
+  writeLine(kConsoleLine);
   try {
     return kErrorReply;
   } catch (...) {

@@ -18,7 +18,7 @@ bool sameKey(const char* a, const char* b) {
   }
 }
 
-// Sized before filling: growing a vector step by step leaves a trail of freed
+// Sized before filling: growing the answers step by step leaves a trail of freed
 // blocks that slows the allocator for the rest of the call.
 std::size_t childCount(const cJSON* container) {
   std::size_t count = 0;
@@ -54,14 +54,6 @@ int optionIndex(const char* answer, const char* const* texts, std::size_t count)
   for (std::size_t i = 0; i < count; ++i)
     if (same(answer, texts[i])) return static_cast<int>(i);
   return -1;
-}
-
-std::vector<const cJSON*> elements(const cJSON* array) {
-  std::vector<const cJSON*> result;
-  if (!cJSON_IsArray(array) && !cJSON_IsObject(array)) return result;
-  result.reserve(childCount(array));
-  for (const cJSON* item = array->child; item; item = item->next) result.push_back(item);
-  return result;
 }
 
 Answers::Answers(const cJSON* list) {

@@ -2,6 +2,7 @@
 // The scoring core of a deliverable: two UTF-8 texts in, one reply out, no JVM.
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace frame {
 
@@ -19,7 +20,7 @@ inline constexpr char kErrorReply[] = "error，jsonArray or resultJson为空.";
 std::string score(Scorer scorer, const char* answerList, const char* resultTemplate) noexcept;
 
 // One line on standard output, written whole and flushed.
-void writeLine(const std::string& line) noexcept;
+void writeLine(std::string_view line) noexcept;
 
 // A score line in the console's legacy code page: the label's bytes, the score.
 void writeScoreLine(const char* label, int score) noexcept;

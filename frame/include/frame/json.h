@@ -38,9 +38,6 @@ int optionIndex(const char* answer, const std::array<const char*, N>& texts) {
   return optionIndex(answer, texts.data(), N);
 }
 
-// The elements of an array, walked once so that reading by position is cheap.
-std::vector<const cJSON*> elements(const cJSON* array);
-
 // One answer of the sheet; texts are null when absent or not strings.
 struct Answer {
   const char* checkItems = nullptr;

@@ -4,7 +4,6 @@ import static org.junit.Assert.assertEquals;
 import static scales.test.ItemSheets.setOf;
 import static scales.test.ItemSheets.uniform;
 import static scales.test.ItemSheets.withItem;
-import static scales.test.ItemSheets.written;
 
 import com.qelvo.psychological.scalesJNI.Deliverable;
 import java.util.ArrayList;
@@ -41,7 +40,7 @@ public class AlienationScaleTest {
   }
 
   private static List<String> score(String answers) {
-    return written(Deliverable.AlienationScale, "青少年学生疏离感量表", answers, TEMPLATE);
+    return Results.of(Deliverable.AlienationScale, answers, TEMPLATE, "青少年学生疏离感量表", List.of());
   }
 
   private static String call(String answers) {

@@ -2,7 +2,6 @@ package scales.test;
 
 import static org.junit.Assert.assertEquals;
 import static scales.test.ItemSheets.uniform;
-import static scales.test.ItemSheets.written;
 
 import com.qelvo.psychological.scalesJNI.Deliverable;
 import java.util.ArrayList;
@@ -25,7 +24,7 @@ public class AttachmentScaleTest {
   }
 
   private static List<String> score(String answers) {
-    return written(Deliverable.AttachmentScale, "成人依恋量表", answers, TEMPLATE);
+    return Results.of(Deliverable.AttachmentScale, answers, TEMPLATE, "成人依恋量表", List.of());
   }
 
   private static List<String> results(String x, String y, String type) {

@@ -1,12 +1,8 @@
 package scales.test;
 
-import static org.junit.Assert.assertEquals;
-
-import com.qelvo.psychological.scalesJNI.Deliverable;
-import java.util.List;
 import java.util.function.BiConsumer;
 
-/** Answer lists of one answer repeated with a few items changed, and the one entry they score. */
+/** Answer lists of one answer repeated with a few items changed. */
 public final class ItemSheets {
   private ItemSheets() {}
 
@@ -43,18 +39,5 @@ public final class ItemSheets {
   public static void eachItem(String[] sets, BiConsumer<Integer, Integer> check) {
     for (int k = 0; k < sets.length; k++)
       for (String n : sets[k].split(" ")) check.accept(k, Integer.parseInt(n));
-  }
-
-  /**
-   * The result entry's members as "name=text", after checking the title and that the
-   * template got the same members appended in the same order.
-   */
-  public static List<String> written(Deliverable deliverable, String title, String answers, String template) {
-    Json.Obj document = Host.document(deliverable, answers, template);
-    assertEquals(answers, title, document.get("scaleName"));
-    List<String> entry = Json.entry(document).pairs();
-    int own = ((Json.Obj) Json.parse(template)).members.size();
-    assertEquals(answers, entry, document.obj("resultJson").pairs(own));
-    return entry;
   }
 }

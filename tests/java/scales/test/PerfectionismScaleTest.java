@@ -3,7 +3,6 @@ package scales.test;
 import static org.junit.Assert.assertEquals;
 import static scales.test.ItemSheets.eachItem;
 import static scales.test.ItemSheets.uniform;
-import static scales.test.ItemSheets.written;
 
 import com.qelvo.psychological.scalesJNI.Deliverable;
 import java.util.List;
@@ -21,7 +20,7 @@ public class PerfectionismScaleTest {
   };
 
   private static List<String> score(String answers) {
-    return written(Deliverable.PerfectionismScale, "多维完美主义问卷", answers, TEMPLATE);
+    return Results.of(Deliverable.PerfectionismScale, answers, TEMPLATE, "多维完美主义问卷", List.of());
   }
 
   private static List<String> results(int[] sums, String type) {

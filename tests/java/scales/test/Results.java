@@ -51,29 +51,26 @@ public final class Results {
   }
 
   /**
-   * The first result entry as "name=text" lines, after checking that it is the only entry and
-   * that the template (made by Sheets.template) received the template-only lines and then the
+   * The first result entry as "name=text" lines, after checking that it is the only entry, the
+   * title (unless null), and that the template received the template-only lines and then the
    * same results in the same order.
    */
   public static List<String> of(Deliverable d, String answers, String template, String scaleName,
       List<String> templateOnly) {
     Json.Obj document = Host.document(d, answers, template);
-    assertEquals(scaleName, document.get("scaleName"));
+    if (scaleName != null) assertEquals(answers, scaleName, document.get("scaleName"));
     assertEquals(1, document.list("resultMapList").size());
     List<String> entry = Json.entry(document).pairs();
     List<String> appended = new ArrayList<>(templateOnly);
     appended.addAll(entry);
-    assertEquals(appended, document.obj("resultJson").pairs(3));
+    int own = ((Json.Obj) Json.parse(template)).members.size();
+    assertEquals(answers, appended, document.obj("resultJson").pairs(own));
     return entry;
   }
 
   /** The result entry as "name=text" lines, checked to come back appended to the template too. */
   public static List<String> of(Deliverable deliverable, String answers, String template) {
-    Json.Obj document = Host.document(deliverable, answers, template);
-    List<String> entry = Json.entry(document).pairs();
-    int own = ((Json.Obj) Json.parse(template)).members.size();
-    assertEquals("template", entry, document.obj("resultJson").pairs(own));
-    return entry;
+    return of(deliverable, answers, template, null, List.of());
   }
 
   /** "o0", "o1", ... : option texts that name their own position. */
@@ -85,13 +82,6 @@ public final class Results {
 
   /** A sheet scored by one item alone: the items before it answer a text that matches nothing. */
   public static String onlyItem(int item, String text, String direction) {
-    List<String> pairs = new ArrayList<>();
-    for (int n = 1; n < item; n++) {
-      pairs.add("none");
-      pairs.add("1");
-    }
-    pairs.add(text);
-    pairs.add(direction);
-    return Sheets.directedAnswers(pairs.toArray(new String[0]));
+    return at(item, new int[] {item}, text, direction);
   }
 }

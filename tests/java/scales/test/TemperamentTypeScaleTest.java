@@ -3,7 +3,6 @@ package scales.test;
 import static org.junit.Assert.assertEquals;
 import static scales.test.ItemSheets.eachItem;
 import static scales.test.ItemSheets.uniform;
-import static scales.test.ItemSheets.written;
 
 import com.qelvo.psychological.scalesJNI.Deliverable;
 import java.util.ArrayList;
@@ -21,7 +20,7 @@ public class TemperamentTypeScaleTest {
   };
 
   private static List<String> sums(String answers) {
-    return written(Deliverable.TemperamentTypeScale, "气质类型测试", answers, TEMPLATE);
+    return Results.of(Deliverable.TemperamentTypeScale, answers, TEMPLATE, "气质类型测试", List.of());
   }
 
   private static List<String> results(int... sums) {
