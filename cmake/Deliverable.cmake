@@ -20,6 +20,20 @@ function(scale_deliverable name kind method)
 
   add_library(${name} SHARED $<TARGET_OBJECTS:${name}_core>)
   target_link_libraries(${name} PRIVATE frame)
+  if(WIN32)
+    set(def ${CMAKE_BINARY_DIR}/generated/${name}.def)
+    file(CONFIGURE OUTPUT ${def} CONTENT "EXPORTS\nJava_com_qelvo_psychological_scalesJNI_XScale_${method}\n")
+    # <Deliverable>.dll, as System.loadLibrary looks for it; the module
+    # definition alone names the exports.
+    target_sources(${name} PRIVATE ${def})
+    target_link_options(${name} PRIVATE -Wl,--exclude-all-symbols -Wl,--no-undefined)
+    set_target_properties(${name} PROPERTIES PREFIX "" RUNTIME_OUTPUT_DIRECTORY ${SCALE_LIBRARY_DIR})
+    set_property(GLOBAL APPEND PROPERTY SCALE_WINDOWS_EXPORTS ${name}=Java_com_qelvo_psychological_scalesJNI_XScale_${method})
+    add_test(NAME exports.${name}
+      COMMAND ${CMAKE_SOURCE_DIR}/tests/windows/check-exports ${CMAKE_OBJDUMP} $<TARGET_FILE:${name}>
+              Java_com_qelvo_psychological_scalesJNI_XScale_${method})
+    return()
+  endif()
   target_link_options(${name} PRIVATE
     -Wl,--version-script=${CMAKE_SOURCE_DIR}/cmake/exports.map
     -Wl,--exclude-libs,ALL -Wl,--no-undefined)

@@ -1,0 +1,16 @@
+# 64-bit Windows DLLs from Debian's mingw-w64 (posix threads, so that
+# std::thread and std::mutex exist), run under Wine when testing.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+set(SCALES_MINGW x86_64-w64-mingw32)
+
+set(CMAKE_C_COMPILER ${SCALES_MINGW}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${SCALES_MINGW}-g++-posix)
+set(CMAKE_RC_COMPILER ${SCALES_MINGW}-windres)
+set(CMAKE_OBJDUMP ${SCALES_MINGW}-objdump)
+
+set(CMAKE_FIND_ROOT_PATH /usr/${SCALES_MINGW})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
