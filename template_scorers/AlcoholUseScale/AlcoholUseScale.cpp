@@ -39,10 +39,8 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
   int total = frame::rankTotal(sheet->answers, kRowOf, kRows, *options);
 
   frame::Document document(std::move(sheet->tmpl));
-  frame::ResultMap first;
-  document.put(first, "总分", frame::intToText(total));
-  cJSON* entry = document.addEntry(first);
-  if (total >= kPositiveFrom) document.write(entry, "解读", kPositive);
+  frame::Entry entry = document.entry({{"总分", frame::intToText(total)}});
+  if (total >= kPositiveFrom) entry.add("解读", kPositive);
   return document.print(kTitle);
 }
 

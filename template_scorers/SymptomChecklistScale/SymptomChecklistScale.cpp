@@ -3,9 +3,9 @@
 #include <com_qelvo_psychological_scalesJNI_XScale.h>
 
 #include "frame/bridge.h"
+#include "frame/document.h"
 #include "frame/items.h"
 #include "frame/numbers.h"
-#include "frame/results.h"
 #include "frame/scoring.h"
 
 namespace SymptomChecklistScale {
@@ -50,9 +50,8 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
     total += factors[f];
   }
   frame::Document document(std::move(sheet->tmpl));
-  std::vector<frame::Result> results = {{"总分", frame::doubleToText(total)}};
-  for (std::size_t f = 0; f < factors.size(); ++f) results.push_back({kFactorNames[f], frame::doubleToText(factors[f])});
-  frame::writeResults(document, results, 1);
+  frame::Entry entry = document.entry({{"总分", frame::doubleToText(total)}});
+  for (std::size_t f = 0; f < factors.size(); ++f) entry.add(kFactorNames[f], frame::doubleToText(factors[f]));
   return document.print(kTitle);
 }
 
