@@ -1,12 +1,10 @@
 // DISC test: an answer letter counts only where the template's answer
 // entities confirm that letter for that question; a high count adds its
 // style's description.
-#include <com_qelvo_psychological_scalesJNI_XScale.h>
-
 #include <array>
 
 #include "descriptions.h"
-#include "frame/bridge.h"
+#include "frame/core.h"
 #include "frame/document.h"
 #include "frame/numbers.h"
 
@@ -60,8 +58,3 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
 }
 
 }  // namespace BehaviourStyleScale
-
-JNIEXPORT jstring JNICALL Java_com_qelvo_psychological_scalesJNI_XScale_BehaviourStyleScale(
-    JNIEnv* env, jobject, jstring answerList, jstring resultTemplate) {
-  return frame::scaleEntry(env, answerList, resultTemplate, BehaviourStyleScale::scoreAnswers);
-}

@@ -1,8 +1,6 @@
 // Sleep-related breathing: the share of "Y" among the answers "Y" and "n";
 // every other answer stays out of the share.
-#include <com_qelvo_psychological_scalesJNI_XScale.h>
-
-#include "frame/bridge.h"
+#include "frame/core.h"
 #include "frame/document.h"
 #include "frame/numbers.h"
 
@@ -37,8 +35,3 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
 }
 
 }  // namespace ChildSleepBreathingScale
-
-JNIEXPORT jstring JNICALL Java_com_qelvo_psychological_scalesJNI_XScale_ChildSleepBreathingScale(
-    JNIEnv* env, jobject, jstring answerList, jstring resultTemplate) {
-  return frame::scaleEntry(env, answerList, resultTemplate, ChildSleepBreathingScale::scoreAnswers);
-}

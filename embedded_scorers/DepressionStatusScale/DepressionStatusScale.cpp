@@ -1,10 +1,8 @@
 // Depression status: four-step frequencies, reversed unless the direction is
 // "1"; the index is the sum over the fixed maximum of 80.
-#include <com_qelvo_psychological_scalesJNI_XScale.h>
-
 #include <array>
 
-#include "frame/bridge.h"
+#include "frame/core.h"
 #include "frame/document.h"
 #include "frame/numbers.h"
 #include "frame/scoring.h"
@@ -41,8 +39,3 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
 }
 
 }  // namespace DepressionStatusScale
-
-JNIEXPORT jstring JNICALL Java_com_qelvo_psychological_scalesJNI_XScale_DepressionStatusScale(
-    JNIEnv* env, jobject, jstring answerList, jstring resultTemplate) {
-  return frame::scaleEntry(env, answerList, resultTemplate, DepressionStatusScale::scoreAnswers);
-}

@@ -1,11 +1,9 @@
 // Family environment: ten dimensions, each a signed sum of yes/other answer
 // values plus an offset, graded low, middle or high on its own cut-offs.
-#include <com_qelvo_psychological_scalesJNI_XScale.h>
-
 #include <array>
 #include <string>
 
-#include "frame/bridge.h"
+#include "frame/core.h"
 #include "frame/document.h"
 #include "frame/numbers.h"
 
@@ -68,8 +66,3 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
 }
 
 }  // namespace FamilyEnvironmentScale
-
-JNIEXPORT jstring JNICALL Java_com_qelvo_psychological_scalesJNI_XScale_FamilyEnvironmentScale(
-    JNIEnv* env, jobject, jstring answerList, jstring resultTemplate) {
-  return frame::scaleEntry(env, answerList, resultTemplate, FamilyEnvironmentScale::scoreAnswers);
-}

@@ -1,10 +1,8 @@
 // Preschool activity inventory: feminine items against all the others, the
 // total a linear score of their difference.
-#include <com_qelvo_psychological_scalesJNI_XScale.h>
-
 #include <array>
 
-#include "frame/bridge.h"
+#include "frame/core.h"
 #include "frame/document.h"
 #include "frame/items.h"
 #include "frame/numbers.h"
@@ -43,8 +41,3 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
 }
 
 }  // namespace GenderRoleScale
-
-JNIEXPORT jstring JNICALL Java_com_qelvo_psychological_scalesJNI_XScale_GenderRoleScale(
-    JNIEnv* env, jobject, jstring answerList, jstring resultTemplate) {
-  return frame::scaleEntry(env, answerList, resultTemplate, GenderRoleScale::scoreAnswers);
-}

@@ -1,8 +1,6 @@
 // Coping with upheaval at work: "是" on odd items builds A, on even items B;
 // high or low on each picks the verdict.
-#include <com_qelvo_psychological_scalesJNI_XScale.h>
-
-#include "frame/bridge.h"
+#include "frame/core.h"
 #include "frame/document.h"
 #include "frame/numbers.h"
 
@@ -41,8 +39,3 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
 }
 
 }  // namespace GrowthAgilityScale
-
-JNIEXPORT jstring JNICALL Java_com_qelvo_psychological_scalesJNI_XScale_GrowthAgilityScale(
-    JNIEnv* env, jobject, jstring answerList, jstring resultTemplate) {
-  return frame::scaleEntry(env, answerList, resultTemplate, GrowthAgilityScale::scoreAnswers);
-}

@@ -1,9 +1,7 @@
 // Learning-disability screening: each item's chosen description earns its
 // level; low verbal, non-verbal or total sums flag the pupil.
-#include <com_qelvo_psychological_scalesJNI_XScale.h>
-
 #include "descriptions.h"
-#include "frame/bridge.h"
+#include "frame/core.h"
 #include "frame/document.h"
 #include "frame/numbers.h"
 
@@ -38,8 +36,3 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
 }
 
 }  // namespace LearningDisabilityScale
-
-JNIEXPORT jstring JNICALL Java_com_qelvo_psychological_scalesJNI_XScale_LearningDisabilityScale(
-    JNIEnv* env, jobject, jstring answerList, jstring resultTemplate) {
-  return frame::scaleEntry(env, answerList, resultTemplate, LearningDisabilityScale::scoreAnswers);
-}

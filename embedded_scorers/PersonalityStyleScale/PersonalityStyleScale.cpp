@@ -1,11 +1,9 @@
 // Aptitude test: the template gives each item's options as one text in
 // D, I, S, C order; where the answer stands among them picks the count.
-#include <com_qelvo_psychological_scalesJNI_XScale.h>
-
 #include <array>
 #include <string_view>
 
-#include "frame/bridge.h"
+#include "frame/core.h"
 #include "frame/document.h"
 #include "frame/numbers.h"
 
@@ -51,8 +49,3 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
 }
 
 }  // namespace PersonalityStyleScale
-
-JNIEXPORT jstring JNICALL Java_com_qelvo_psychological_scalesJNI_XScale_PersonalityStyleScale(
-    JNIEnv* env, jobject, jstring answerList, jstring resultTemplate) {
-  return frame::scaleEntry(env, answerList, resultTemplate, PersonalityStyleScale::scoreAnswers);
-}

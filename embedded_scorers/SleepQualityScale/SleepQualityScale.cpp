@@ -1,14 +1,12 @@
 // Sleep quality index: seven components of 0 to 3 from clock times, a sleep
 // duration and frequency answers; their sum is graded.
-#include <com_qelvo_psychological_scalesJNI_XScale.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <string>
 #include <utility>
 
-#include "frame/bridge.h"
+#include "frame/core.h"
 #include "frame/document.h"
 #include "frame/numbers.h"
 #include "frame/scoring.h"
@@ -160,8 +158,3 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
 }
 
 }  // namespace SleepQualityScale
-
-JNIEXPORT jstring JNICALL Java_com_qelvo_psychological_scalesJNI_XScale_SleepQualityScale(
-    JNIEnv* env, jobject, jstring answerList, jstring resultTemplate) {
-  return frame::scaleEntry(env, answerList, resultTemplate, SleepQualityScale::scoreAnswers);
-}

@@ -1,8 +1,6 @@
 // Alcohol use disorders identification: ten items, each against its own
 // option positions; a total of 8 or more is read as positive.
-#include <com_qelvo_psychological_scalesJNI_XScale.h>
-
-#include "frame/bridge.h"
+#include "frame/core.h"
 #include "frame/document.h"
 #include "frame/numbers.h"
 #include "frame/option_rows.h"
@@ -45,8 +43,3 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
 }
 
 }  // namespace AlcoholUseScale
-
-JNIEXPORT jstring JNICALL Java_com_qelvo_psychological_scalesJNI_XScale_AUDITScale(
-    JNIEnv* env, jobject, jstring answerList, jstring resultTemplate) {
-  return frame::templateEntry(env, answerList, resultTemplate, AlcoholUseScale::scoreAnswers);
-}

@@ -1,10 +1,5 @@
 // Edwards social desirability: standard scores and levels for four norm
 // groups; the raw count goes to the console.
-#include <com_qelvo_psychological_scalesJNI_XScale.h>
-
-#include <iterator>
-
-#include "frame/bridge.h"
 #include "frame/norm_scores.h"
 
 namespace ApprovalNeedScale {
@@ -26,8 +21,3 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
 }
 
 }  // namespace ApprovalNeedScale
-
-JNIEXPORT jstring JNICALL Java_com_qelvo_psychological_scalesJNI_XScale_ApprovalNeedScale(
-    JNIEnv* env, jobject, jstring answerList, jstring resultTemplate) {
-  return frame::templateEntry(env, answerList, resultTemplate, ApprovalNeedScale::scoreAnswers);
-}

@@ -1,10 +1,5 @@
 // MMPI lie (L) scale: standard scores for six norm groups; the raw count goes
 // to the console.
-#include <com_qelvo_psychological_scalesJNI_XScale.h>
-
-#include <iterator>
-
-#include "frame/bridge.h"
 #include "frame/norm_scores.h"
 
 namespace CandourScale {
@@ -28,8 +23,3 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
 }
 
 }  // namespace CandourScale
-
-JNIEXPORT jstring JNICALL Java_com_qelvo_psychological_scalesJNI_XScale_MMPILScale(
-    JNIEnv* env, jobject, jstring answerList, jstring resultTemplate) {
-  return frame::templateEntry(env, answerList, resultTemplate, CandourScale::scoreAnswers);
-}

@@ -1,9 +1,7 @@
 // Child temperament, ages 3 to 7: seven points per item in either direction,
 // nine dimensions each scored as its sum times 0.125; the reader classes the
 // child from the scores with the guidance texts.
-#include <com_qelvo_psychological_scalesJNI_XScale.h>
-
-#include "frame/bridge.h"
+#include "frame/core.h"
 #include "frame/document.h"
 #include "frame/items.h"
 #include "frame/numbers.h"
@@ -59,8 +57,3 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
 }
 
 }  // namespace ChildTemperamentScale
-
-JNIEXPORT jstring JNICALL Java_com_qelvo_psychological_scalesJNI_XScale_NYLSScale(
-    JNIEnv* env, jobject, jstring answerList, jstring resultTemplate) {
-  return frame::templateEntry(env, answerList, resultTemplate, ChildTemperamentScale::scoreAnswers);
-}

@@ -1,10 +1,8 @@
 // Communication apprehension: four subscales of six items, each 18 plus its
 // forward items' points minus its reverse items' points; the total is graded.
-#include <com_qelvo_psychological_scalesJNI_XScale.h>
-
 #include <array>
 
-#include "frame/bridge.h"
+#include "frame/core.h"
 #include "frame/document.h"
 #include "frame/items.h"
 #include "frame/numbers.h"
@@ -64,8 +62,3 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
 }
 
 }  // namespace CommunicationFearScale
-
-JNIEXPORT jstring JNICALL Java_com_qelvo_psychological_scalesJNI_XScale_PRCAScale(
-    JNIEnv* env, jobject, jstring answerList, jstring resultTemplate) {
-  return frame::templateEntry(env, answerList, resultTemplate, CommunicationFearScale::scoreAnswers);
-}

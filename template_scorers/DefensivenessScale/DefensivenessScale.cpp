@@ -1,10 +1,5 @@
 // MMPI correction (K) scale: standard scores and defensiveness levels for six
 // norm groups; 16 or more keyed answers void the sheet.
-#include <com_qelvo_psychological_scalesJNI_XScale.h>
-
-#include <iterator>
-
-#include "frame/bridge.h"
 #include "frame/norm_scores.h"
 
 namespace DefensivenessScale {
@@ -29,8 +24,3 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
 }
 
 }  // namespace DefensivenessScale
-
-JNIEXPORT jstring JNICALL Java_com_qelvo_psychological_scalesJNI_XScale_MMPIKScale(
-    JNIEnv* env, jobject, jstring answerList, jstring resultTemplate) {
-  return frame::templateEntry(env, answerList, resultTemplate, DefensivenessScale::scoreAnswers);
-}

@@ -1,8 +1,6 @@
 // Depression screening: 0 to 3 points per answer; five bands for a nine-item
 // total, and an alert when item 1, 4 or 9 is answered with option 2 or 3.
-#include <com_qelvo_psychological_scalesJNI_XScale.h>
-
-#include "frame/bridge.h"
+#include "frame/core.h"
 #include "frame/document.h"
 #include "frame/numbers.h"
 #include "frame/scoring.h"
@@ -49,8 +47,3 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
 }
 
 }  // namespace DepressionScreenScale
-
-JNIEXPORT jstring JNICALL Java_com_qelvo_psychological_scalesJNI_XScale_PHQScale(
-    JNIEnv* env, jobject, jstring answerList, jstring resultTemplate) {
-  return frame::templateEntry(env, answerList, resultTemplate, DepressionScreenScale::scoreAnswers);
-}

@@ -1,9 +1,4 @@
 // Desirable responding in attitude surveys: one standard score, no levels.
-#include <com_qelvo_psychological_scalesJNI_XScale.h>
-
-#include <iterator>
-
-#include "frame/bridge.h"
 #include "frame/norm_scores.h"
 
 namespace ResponseBiasScale {
@@ -18,8 +13,3 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
 }
 
 }  // namespace ResponseBiasScale
-
-JNIEXPORT jstring JNICALL Java_com_qelvo_psychological_scalesJNI_XScale_RDScale(
-    JNIEnv* env, jobject, jstring answerList, jstring resultTemplate) {
-  return frame::templateEntry(env, answerList, resultTemplate, ResponseBiasScale::scoreAnswers);
-}

@@ -1,10 +1,5 @@
 // Social desirability: standard scores and levels for three
 // norm groups; the raw count goes to the console.
-#include <com_qelvo_psychological_scalesJNI_XScale.h>
-
-#include <iterator>
-
-#include "frame/bridge.h"
 #include "frame/norm_scores.h"
 
 namespace SocialDesirabilityScale {
@@ -25,8 +20,3 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
 }
 
 }  // namespace SocialDesirabilityScale
-
-JNIEXPORT jstring JNICALL Java_com_qelvo_psychological_scalesJNI_XScale_MCApprovalNeedScale(
-    JNIEnv* env, jobject, jstring answerList, jstring resultTemplate) {
-  return frame::templateEntry(env, answerList, resultTemplate, SocialDesirabilityScale::scoreAnswers);
-}

@@ -1,8 +1,6 @@
 // Symptom checklist 90: one to five points per item scored forward; each
 // factor is its sum over its item count, the total the sum of the factors.
-#include <com_qelvo_psychological_scalesJNI_XScale.h>
-
-#include "frame/bridge.h"
+#include "frame/core.h"
 #include "frame/document.h"
 #include "frame/items.h"
 #include "frame/numbers.h"
@@ -56,8 +54,3 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
 }
 
 }  // namespace SymptomChecklistScale
-
-JNIEXPORT jstring JNICALL Java_com_qelvo_psychological_scalesJNI_XScale_SCL90Scale(
-    JNIEnv* env, jobject, jstring answerList, jstring resultTemplate) {
-  return frame::templateEntry(env, answerList, resultTemplate, SymptomChecklistScale::scoreAnswers);
-}

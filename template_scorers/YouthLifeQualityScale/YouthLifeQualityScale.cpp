@@ -1,8 +1,6 @@
 // Child and adolescent quality of life: each row of items has its own four
 // options in the template, worth 1 to 4; only the last row reads directions.
-#include <com_qelvo_psychological_scalesJNI_XScale.h>
-
-#include "frame/bridge.h"
+#include "frame/core.h"
 #include "frame/document.h"
 #include "frame/numbers.h"
 #include "frame/option_rows.h"
@@ -51,8 +49,3 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
 }
 
 }  // namespace YouthLifeQualityScale
-
-JNIEXPORT jstring JNICALL Java_com_qelvo_psychological_scalesJNI_XScale_QLSCAScale(
-    JNIEnv* env, jobject, jstring answerList, jstring resultTemplate) {
-  return frame::templateEntry(env, answerList, resultTemplate, YouthLifeQualityScale::scoreAnswers);
-}
