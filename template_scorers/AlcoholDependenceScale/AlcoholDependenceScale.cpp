@@ -10,6 +10,8 @@ namespace AlcoholDependenceScale {
 
 constexpr char kTitle[] = "饮酒问卷";
 
+// The template lists the items' options one item after another, the 0-point
+// ones included; the items of a shared row read the options of its first item.
 // The option worth 0 of an item is not listed: it scores like any other text.
 constexpr std::array<frame::OptionRow<3>, 12> kRows = {{
     {1, -1, -1},

@@ -9,6 +9,8 @@ namespace YouthLifeQualityScale {
 
 constexpr char kTitle[] = "儿童少年生活质量量表";
 
+// The template gives each option of a row once per item of the row, the copies
+// named as fillers: a row's options lie as many positions apart as it has items.
 constexpr std::array<frame::OptionRow<4>, 13> kRows = {{
     {0, 1, 2, 3},
     {4, 5, 6, 7},
