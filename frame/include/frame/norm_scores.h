@@ -10,24 +10,25 @@ namespace frame {
 class NormScale;
 Reply normScores(const NormScale& scale, const char* answerList, const char* resultTemplate);
 
+// A copy of a constexpr table row with one field set.
+template <typename Row, typename T>
+constexpr Row withField(Row row, T Row::*field, T value) {
+  row.*field = value;
+  return row;
+}
+
 // Built field by field, so that no two numbers or texts can change places:
 //   NormGroup("女大学生得分").mean(15.7).sd(5.0).level("女大学生防御度")
 class NormGroup {
  public:
   constexpr explicit NormGroup(const char* scoreName) : scoreName_(scoreName) {}
-  constexpr NormGroup mean(double mean) const { return with(&NormGroup::mean_, mean); }
-  constexpr NormGroup sd(double sd) const { return with(&NormGroup::sd_, sd); }
+  constexpr NormGroup mean(double mean) const { return withField(*this, &NormGroup::mean_, mean); }
+  constexpr NormGroup sd(double sd) const { return withField(*this, &NormGroup::sd_, sd); }
   // The level of the score goes after it under this name; without it, none.
-  constexpr NormGroup level(const char* levelName) const { return with(&NormGroup::levelName_, levelName); }
+  constexpr NormGroup level(const char* levelName) const { return withField(*this, &NormGroup::levelName_, levelName); }
 
  private:
   friend Reply normScores(const NormScale&, const char*, const char*);
-  template <typename T>
-  constexpr NormGroup with(T NormGroup::*field, T value) const {
-    NormGroup group = *this;
-    group.*field = value;
-    return group;
-  }
 
   const char* scoreName_;
   double mean_ = 0;
@@ -41,26 +42,20 @@ class NormScale {
   template <std::size_t N>
   constexpr NormScale(const char* title, const NormGroup (&groups)[N]) : title_(title), groups_(groups), groupCount_(N) {}
   // The option that counts for direction "1", and the one for direction "0".
-  constexpr NormScale keyedForward(int option) const { return with(&NormScale::keyedForward_, option); }
-  constexpr NormScale keyedReverse(int option) const { return with(&NormScale::keyedReverse_, option); }
+  constexpr NormScale keyedForward(int option) const { return withField(*this, &NormScale::keyedForward_, option); }
+  constexpr NormScale keyedReverse(int option) const { return withField(*this, &NormScale::keyedReverse_, option); }
   // For the template alone, before the results.
-  constexpr NormScale guidance(const char* text) const { return with(&NormScale::guidance_, text); }
+  constexpr NormScale guidance(const char* text) const { return withField(*this, &NormScale::guidance_, text); }
   // The raw count goes to the console after this label (GBK bytes).
-  constexpr NormScale consoleLabel(const char* label) const { return with(&NormScale::consoleLabel_, label); }
+  constexpr NormScale consoleLabel(const char* label) const { return withField(*this, &NormScale::consoleLabel_, label); }
   // A count this high voids the sheet: this one result in place of all others.
-  constexpr NormScale voidFrom(int count) const { return with(&NormScale::voidFrom_, count); }
+  constexpr NormScale voidFrom(int count) const { return withField(*this, &NormScale::voidFrom_, count); }
   constexpr NormScale voidResult(const char* name, const char* text) const {
-    return with(&NormScale::voidName_, name).with(&NormScale::voidText_, text);
+    return withField(withField(*this, &NormScale::voidName_, name), &NormScale::voidText_, text);
   }
 
  private:
   friend Reply normScores(const NormScale&, const char*, const char*);
-  template <typename T>
-  constexpr NormScale with(T NormScale::*field, T value) const {
-    NormScale scale = *this;
-    scale.*field = value;
-    return scale;
-  }
 
   const char* title_;
   const NormGroup* groups_;
@@ -69,8 +64,8 @@ class NormScale {
   int keyedReverse_ = 1;
   const char* guidance_ = nullptr;
   const char* consoleLabel_ = nullptr;
-  int voidFrom_ = 0;  // 0: every sheet is valid
-  const char* voidName_ = nullptr;
+  int voidFrom_ = 0;
+  const char* voidName_ = nullptr;  // null: every sheet is valid
   const char* voidText_ = nullptr;
 };
 
