@@ -21,9 +21,9 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
     count += frame::same(answer.checkItems, ++n == kSexItem ? kMale : kYes);
 
   frame::Document document(std::move(sheet->tmpl));
-  cJSON* entry = document.addEntry();
-  document.write(entry, "总分", frame::intToText(count));
-  if (count > kHighRiskAbove) document.write(entry, "解读", kHighRisk);
+  frame::Entry entry = document.entry();
+  entry.add("总分", frame::intToText(count));
+  if (count > kHighRiskAbove) entry.add("解读", kHighRisk);
   return document.print(kTitle);
 }
 

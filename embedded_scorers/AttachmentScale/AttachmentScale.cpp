@@ -45,10 +45,10 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
   double y = anxiety / kAnxietyItems;
 
   frame::Document document(std::move(sheet->tmpl));
-  cJSON* entry = document.addEntry();
-  document.write(entry, "亲近依赖均分", frame::dblToText(x));
-  document.write(entry, "焦虑均分", frame::dblToText(y));
-  if (const char* type = attachmentType(x, y)) document.write(entry, "解读", type);
+  frame::Entry entry = document.entry();
+  entry.add("亲近依赖均分", frame::dblToText(x));
+  entry.add("焦虑均分", frame::dblToText(y));
+  if (const char* type = attachmentType(x, y)) entry.add("解读", type);
   return document.print(kTitle);
 }
 

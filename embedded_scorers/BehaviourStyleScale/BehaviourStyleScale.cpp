@@ -49,11 +49,11 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
   }
 
   frame::Document document(std::move(sheet->tmpl));
-  cJSON* entry = document.addEntry();
+  frame::Entry entry = document.entry();
   for (std::size_t i = 0; i < kLetters.size(); ++i)
-    document.write(entry, kTotals[i], frame::intToText(counts[i]));
+    entry.add(kTotals[i], frame::intToText(counts[i]));
   for (std::size_t i = 0; i < kLetters.size(); ++i)
-    if (counts[i] > kDescribedAbove) document.write(entry, kReadings[i], kDescriptions[i]);
+    if (counts[i] > kDescribedAbove) entry.add(kReadings[i], kDescriptions[i]);
   return document.print(kTitle);
 }
 

@@ -28,9 +28,9 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
   double share = yes + no > 0.0 ? yes / (yes + no) : 0.0;
 
   frame::Document document(std::move(sheet->tmpl));
-  cJSON* entry = document.addEntry();
-  document.write(entry, "总分", frame::dblToText(share));
-  document.write(entry, "解读", share > kPositiveAbove ? kPositive : kNegative);
+  frame::Entry entry = document.entry();
+  entry.add("总分", frame::dblToText(share));
+  entry.add("解读", share > kPositiveAbove ? kPositive : kNegative);
   return document.print(kTitle);
 }
 

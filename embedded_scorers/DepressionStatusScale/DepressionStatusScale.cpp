@@ -32,9 +32,9 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
   double index = sum / kMaximum;
 
   frame::Document document(std::move(sheet->tmpl));
-  cJSON* entry = document.addEntry();
-  document.write(entry, "总分", frame::dblToText(index));
-  document.write(entry, "解读", severity(index));
+  frame::Entry entry = document.entry();
+  entry.add("总分", frame::dblToText(index));
+  entry.add("解读", severity(index));
   return document.print(kTitle);
 }
 

@@ -33,10 +33,10 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
   double total = static_cast<double>(masculine - feminine) * kSlope + kOffset;
 
   frame::Document document(std::move(sheet->tmpl));
-  cJSON* entry = document.addEntry();
-  document.write(entry, "总分", frame::dblToText(total));
-  document.write(entry, "男性化总分", frame::dblToText(masculine));
-  document.write(entry, "女性化总分", frame::dblToText(feminine));
+  frame::Entry entry = document.entry();
+  entry.add("总分", frame::dblToText(total));
+  entry.add("男性化总分", frame::dblToText(masculine));
+  entry.add("女性化总分", frame::dblToText(feminine));
   return document.print(kTitle);
 }
 

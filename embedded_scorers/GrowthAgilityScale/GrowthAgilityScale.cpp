@@ -31,10 +31,10 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
   }
 
   frame::Document document(std::move(sheet->tmpl));
-  cJSON* entry = document.addEntry();
-  document.write(entry, "A总分", frame::intToText(a));
-  document.write(entry, "B总分", frame::intToText(b));
-  document.write(entry, "解读", kVerdicts[a > kHighAbove][b > kHighAbove]);
+  frame::Entry entry = document.entry();
+  entry.add("A总分", frame::intToText(a));
+  entry.add("B总分", frame::intToText(b));
+  entry.add("解读", kVerdicts[a > kHighAbove][b > kHighAbove]);
   return document.print(kTitle);
 }
 

@@ -25,13 +25,13 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
   int total = verbal + nonVerbal;
 
   frame::Document document(std::move(sheet->tmpl));
-  cJSON* entry = document.addEntry();
-  document.write(entry, "总分", frame::intToText(total));
-  document.write(entry, "言语型得分", frame::intToText(verbal));
-  document.write(entry, "非言语型得分", frame::intToText(nonVerbal));
-  if (total < kTotalBelow) document.write(entry, "解读", "LD可疑儿童");
-  if (verbal < kVerbalBelow) document.write(entry, "言语型解读", "言语型LD");
-  if (nonVerbal < kNonVerbalBelow) document.write(entry, "非言语型解读", "非言语型LD");
+  frame::Entry entry = document.entry();
+  entry.add("总分", frame::intToText(total));
+  entry.add("言语型得分", frame::intToText(verbal));
+  entry.add("非言语型得分", frame::intToText(nonVerbal));
+  if (total < kTotalBelow) entry.add("解读", "LD可疑儿童");
+  if (verbal < kVerbalBelow) entry.add("言语型解读", "言语型LD");
+  if (nonVerbal < kNonVerbalBelow) entry.add("非言语型解读", "非言语型LD");
   return document.print(kTitle);
 }
 

@@ -44,7 +44,7 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
 
   frame::Document document(std::move(sheet->tmpl));
   for (std::size_t i = 0; i < kTotals.size(); ++i)
-    document.write(document.addEntry(), kTotals[i], frame::intToText(counts[i]));
+    document.entry().add(kTotals[i], frame::intToText(counts[i]));
   return document.print(kTitle);
 }
 

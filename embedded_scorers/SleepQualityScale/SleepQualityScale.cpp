@@ -10,6 +10,7 @@
 #include "frame/document.h"
 #include "frame/numbers.h"
 #include "frame/scoring.h"
+#include "text.h"
 
 namespace SleepQualityScale {
 
@@ -44,14 +45,14 @@ constexpr std::array<frame::Band<int>, 4> kVerdicts{{
     {16, "睡眠质量很差"},
     {11, "睡眠质量一般"},
     {6, "睡眠质量还行"},
-    {0, "睡眠质量很好"},
+    {frame::kLowest<int>, "睡眠质量很好"},
 }};
 
 // The answer with ASCII white space around it removed; "" when absent.
 std::string trimmed(const frame::Answers& answers, int item) {
   const char* text = answers.item(item).checkItems;
   std::string copy = text ? text : "";
-  return frame::trim(copy.data());
+  return trim(copy.data());
 }
 
 const char* untrimmed(const frame::Answers& answers, int item) { return answers.item(item).checkItems; }
@@ -102,7 +103,7 @@ int sleepLatencyScore(const frame::Answers& answers) {
 int sleepDurationScore(const frame::Answers& answers) {
   std::string slept = trimmed(answers, kSlept);
   char dst[kHoursBytes + 1];
-  frame::copyN(dst, slept.c_str(), std::min(slept.find(':'), kHoursBytes));
+  copyN(dst, slept.c_str(), std::min(slept.find(':'), kHoursBytes));
   int hours = std::atoi(dst);
   return hours >= 8 ? 0 : hours == 7 ? 1 : hours >= 5 ? 2 : 3;
 }
@@ -148,11 +149,11 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
   frame::Document document(std::move(sheet->tmpl));
   int total = 0;
   for (const auto& [name, score] : components) {
-    document.write(document.addEntry(), name, frame::intToText(score));
+    document.entry().add(name, frame::intToText(score));
     total += score;
   }
-  document.write(document.addEntry(), "PSQI总分", frame::intToText(total));
-  document.write(document.addEntry(), "解读", frame::band(total, kVerdicts));
+  document.entry().add("PSQI总分", frame::intToText(total));
+  document.entry().add("解读", frame::band(total, kVerdicts));
   return document.print(kTitle);
 }
 

@@ -32,8 +32,8 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
   });
 
   frame::Document document(std::move(sheet->tmpl));
-  cJSON* entry = document.addEntry();
-  for (std::size_t k = 0; k < kNames.size(); ++k) document.write(entry, kNames[k], frame::intToText(sums[k]));
+  frame::Entry entry = document.entry();
+  for (std::size_t k = 0; k < kNames.size(); ++k) entry.add(kNames[k], frame::intToText(sums[k]));
   return document.print(kTitle);
 }
 

@@ -19,9 +19,7 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
   for (const frame::Answer& answer : sheet->answers) total += frame::points(answer, *options, kForward, kReverse);
 
   frame::Document document(std::move(sheet->tmpl));
-  frame::ResultMap first;
-  document.put(first, "总分", frame::intToText(total));
-  document.addEntry(first);
+  document.entry({{"总分", frame::intToText(total)}});
   return document.print(kTitle);
 }
 

@@ -37,10 +37,8 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
   double tendency = (positive - kPositiveMean) / kPositiveDeviation - (negative - kNegativeMean) / kNegativeDeviation;
 
   frame::Document document(std::move(sheet->tmpl));
-  frame::ResultMap first;
-  document.put(first, "应对倾向分", frame::doubleToText(tendency));
-  document.put(first, "解读", tendency < 0 ? kMostlyPositive : kMostlyNegative);
-  document.addEntry(first);
+  document.entry({{"应对倾向分", frame::doubleToText(tendency)},
+                  {"解读", tendency < 0 ? kMostlyPositive : kMostlyNegative}});
   return document.print(kTitle);
 }
 

@@ -36,10 +36,8 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
   int overall = sums[kPA] + sums[kPE] - sums[kNA] - sums[kNE];
 
   frame::Document document(std::move(sheet->tmpl));
-  frame::ResultMap first;
-  document.put(first, "总的幸福度得分", frame::intToText(overall));
-  cJSON* entry = document.addEntry(first);
-  for (int d = 0; d < kDimensions; ++d) document.write(entry, kNames[d], frame::intToText(sums[d]));
+  frame::Entry entry = document.entry({{"总的幸福度得分", frame::intToText(overall)}});
+  for (int d = 0; d < kDimensions; ++d) entry.add(kNames[d], frame::intToText(sums[d]));
   return document.print(kTitle);
 }
 

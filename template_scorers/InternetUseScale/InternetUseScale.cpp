@@ -47,11 +47,8 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
   const char* verdict = total <= kNormalUpTo ? kNormal : total / kItems < kPiuMeanFrom ? kBorderline : kPiu;
 
   frame::Document document(std::move(sheet->tmpl));
-  frame::ResultMap first;
-  document.put(first, "总分", frame::intToText(total));
-  document.put(first, "解读", verdict);
-  cJSON* entry = document.addEntry(first);
-  for (int d = 0; d < kDimensions; ++d) document.write(entry, kNames[d], frame::intToText(sums[d]));
+  frame::Entry entry = document.entry({{"总分", frame::intToText(total)}, {"解读", verdict}});
+  for (int d = 0; d < kDimensions; ++d) entry.add(kNames[d], frame::intToText(sums[d]));
   return document.print(kTitle);
 }
 

@@ -16,7 +16,7 @@ constexpr std::array<frame::Band<int>, 4> kBands = {{
     {72, "重度抑郁"},
     {63, "中度抑郁"},
     {53, "轻度抑郁"},
-    {0, "不抑郁"},
+    {frame::kLowest<int>, "不抑郁"},
 }};
 
 frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
@@ -28,12 +28,9 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
   for (const frame::Answer& answer : sheet->answers) raw += frame::directedPoints(answer, *options, kForward, kReverse);
   int standard = static_cast<int>(raw * kStandardFactor);
 
-  frame::Document document(std::move(sheet->tmpl));
-  frame::ResultMap first;
-  document.put(first, "总分", frame::intToText(standard));
   frame::writeScoreLine(frame::kScoreLabel, standard);
-  document.put(first, "抑郁程度", frame::band(standard, kBands));
-  document.addEntry(first);
+  frame::Document document(std::move(sheet->tmpl));
+  document.entry({{"总分", frame::intToText(standard)}, {"抑郁程度", frame::band(standard, kBands)}});
   return document.print(kTitle);
 }
 

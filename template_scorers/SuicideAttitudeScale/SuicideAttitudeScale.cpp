@@ -34,10 +34,8 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
   });
 
   frame::Document document(std::move(sheet->tmpl));
-  frame::ResultMap first;
-  document.put(first, kNames[0], frame::intToText(sums[0]));
-  cJSON* entry = document.addEntry(first);
-  for (std::size_t f = 1; f < kNames.size(); ++f) document.write(entry, kNames[f], frame::intToText(sums[f]));
+  frame::Entry entry = document.entry({{kNames[0], frame::intToText(sums[0])}});
+  for (std::size_t f = 1; f < kNames.size(); ++f) entry.add(kNames[f], frame::intToText(sums[f]));
   return document.print(kTitle);
 }
 

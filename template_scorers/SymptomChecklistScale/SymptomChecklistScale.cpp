@@ -1,9 +1,9 @@
 // Symptom checklist 90: one to five points per item scored forward; each
 // factor is its sum over its item count, the total the sum of the factors.
 #include "frame/core.h"
+#include "frame/document.h"
 #include "frame/items.h"
 #include "frame/numbers.h"
-#include "frame/results.h"
 #include "frame/scoring.h"
 
 namespace SymptomChecklistScale {
@@ -48,9 +48,8 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
     total += factors[f];
   }
   frame::Document document(std::move(sheet->tmpl));
-  std::vector<frame::Result> results = {{"总分", frame::doubleToText(total)}};
-  for (std::size_t f = 0; f < factors.size(); ++f) results.push_back({kFactorNames[f], frame::doubleToText(factors[f])});
-  frame::writeResults(document, results, 1);
+  frame::Entry entry = document.entry({{"总分", frame::doubleToText(total)}});
+  for (std::size_t f = 0; f < factors.size(); ++f) entry.add(kFactorNames[f], frame::doubleToText(factors[f]));
   return document.print(kTitle);
 }
 

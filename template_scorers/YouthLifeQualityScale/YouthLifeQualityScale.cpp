@@ -9,6 +9,8 @@ namespace YouthLifeQualityScale {
 
 constexpr char kTitle[] = "儿童少年生活质量量表";
 
+// The template gives each option of a row once per item of the row, the copies
+// named as fillers: a row's options lie as many positions apart as it has items.
 constexpr std::array<frame::OptionRow<4>, 13> kRows = {{
     {0, 1, 2, 3},
     {4, 5, 6, 7},
@@ -44,9 +46,7 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
   }));
 
   frame::Document document(std::move(sheet->tmpl));
-  frame::ResultMap first;
-  document.put(first, "总分", frame::intToText(total));
-  document.addEntry(first);
+  document.entry({{"总分", frame::intToText(total)}});
   return document.print(kTitle);
 }
 
