@@ -30,13 +30,6 @@ add_library(cjson STATIC ${SCALES_CJSON_SOURCE}/cJSON.c)
 target_compile_definitions(cjson PUBLIC CJSON_HIDE_SYMBOLS PRIVATE ENABLE_LOCALES __USE_MINGW_ANSI_STDIO=1)
 set(CJSON_LIBRARY cjson)
 
-# Header-only, so the Linux package serves; its folder alone, since the rest
-# of /usr/include is glibc's.
-file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/rapidjson)
-file(CREATE_LINK /usr/include/rapidjson ${CMAKE_BINARY_DIR}/rapidjson/rapidjson SYMBOLIC)
-set(RAPIDJSON_INCLUDE_DIR ${CMAKE_BINARY_DIR}/rapidjson)
-include_directories(SYSTEM ${RAPIDJSON_INCLUDE_DIR})
-
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 add_subdirectory(/usr/src/googletest/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
 set_target_properties(gtest gtest_main PROPERTIES ARCHIVE_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/googletest)
