@@ -20,7 +20,8 @@ public class ConsoleTest {
     Path a = Files.writeString(dir.resolve("a.json"), answers, StandardCharsets.UTF_8);
     Path t = Files.writeString(dir.resolve("t.json"), template, StandardCharsets.UTF_8);
     String java = Path.of(System.getProperty("java.home"), "bin", "java").toString();
-    Process p = new ProcessBuilder(java, "-Xcheck:jni", "-cp", System.getProperty("java.class.path"),
+    Process p = new ProcessBuilder(java, "-Xcheck:jni", "-Dfile.encoding=UTF-8", "-Dsun.stdout.encoding=UTF-8",
+        "-Dsun.stderr.encoding=UTF-8", "-cp", System.getProperty("java.class.path"),
         "com.qelvo.psychological.scalesJNI.Score", Host.LIBRARIES.toString(), deliverable, a.toString(), t.toString())
         .redirectError(ProcessBuilder.Redirect.INHERIT).start();
     ByteArrayOutputStream out = new ByteArrayOutputStream();
