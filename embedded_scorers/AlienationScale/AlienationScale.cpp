@@ -1,8 +1,6 @@
 // Adolescent alienation: seven-point agreement, reversed unless "1", nine
 // dimensions; a sheet whose paired items disagree is sent back unscored.
-#include <com_qelvo_psychological_scalesJNI_XScale.h>
-
-#include "frame/bridge.h"
+#include "frame/core.h"
 #include "frame/document.h"
 #include "frame/items.h"
 #include "frame/numbers.h"
@@ -61,11 +59,7 @@ bool consistent(const frame::Answers& answers) {
 frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
   auto sheet = frame::parseSheet(answerList, resultTemplate);
   if (!sheet) return std::nullopt;
-  if (!consistent(sheet->answers)) {
-    frame::Tree guidance = frame::checked(cJSON_CreateObject());
-    frame::addText(guidance.get(), kGuidanceName, kGuidance);
-    return frame::print(guidance.get());
-  }
+  if (!consistent(sheet->answers)) return frame::textReply(kGuidanceName, kGuidance);
   auto s = frame::groupSums(sheet->answers, kDimensionOf, [](const frame::Answer& answer, int) {
     return frame::points(answer, kOptions, kForward, kReverse);
   });
@@ -73,22 +67,16 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
   double mean = total / kItemCount;
 
   frame::Document document(std::move(sheet->tmpl));
-  cJSON* entry = document.addEntry();
-  document.write(entry, "疏离感总分", frame::intToText(total));
-  document.write(entry, "疏离感平均分", frame::dblToText(mean));
-  document.write(entry, "解读", mean >= kAlienatedFrom ? "有一定程度的疏离感" : "疏离感不明显");
+  frame::Entry entry = document.entry();
+  entry.add("疏离感总分", frame::intToText(total));
+  entry.add("疏离感平均分", frame::dblToText(mean));
+  entry.add("解读", mean >= kAlienatedFrom ? "有一定程度的疏离感" : "疏离感不明显");
   for (std::size_t k = 0; k < kDimensionNames.size(); ++k)
-    document.write(entry, kDimensionNames[k], frame::intToText(s[k]));
-  document.write(entry, "社会疏离感得分",
-                 frame::intToText(s[kSelf] + s[kMeaningless] + s[kIsolation] + s[kConstraint]));
-  document.write(entry, "人际疏离感得分", frame::intToText(s[kFamily] + s[kLoneliness] + s[kUncontrollable]));
-  document.write(entry, "环境疏离感得分", frame::intToText(s[kSurroundings] + s[kNature]));
+    entry.add(kDimensionNames[k], frame::intToText(s[k]));
+  entry.add("社会疏离感得分", frame::intToText(s[kSelf] + s[kMeaningless] + s[kIsolation] + s[kConstraint]));
+  entry.add("人际疏离感得分", frame::intToText(s[kFamily] + s[kLoneliness] + s[kUncontrollable]));
+  entry.add("环境疏离感得分", frame::intToText(s[kSurroundings] + s[kNature]));
   return document.print(kTitle);
 }
 
 }  // namespace AlienationScale
-
-JNIEXPORT jstring JNICALL Java_com_qelvo_psychological_scalesJNI_XScale_AlienationScale(
-    JNIEnv* env, jobject, jstring answerList, jstring resultTemplate) {
-  return frame::scaleEntry(env, answerList, resultTemplate, AlienationScale::scoreAnswers);
-}

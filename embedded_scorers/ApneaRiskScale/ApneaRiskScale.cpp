@@ -1,7 +1,5 @@
 // STOP-Bang: one point per risk answer; four or more is high risk.
-#include <com_qelvo_psychological_scalesJNI_XScale.h>
-
-#include "frame/bridge.h"
+#include "frame/core.h"
 #include "frame/document.h"
 #include "frame/numbers.h"
 
@@ -23,15 +21,10 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
     count += frame::same(answer.checkItems, ++n == kSexItem ? kMale : kYes);
 
   frame::Document document(std::move(sheet->tmpl));
-  cJSON* entry = document.addEntry();
-  document.write(entry, "总分", frame::intToText(count));
-  if (count > kHighRiskAbove) document.write(entry, "解读", kHighRisk);
+  frame::Entry entry = document.entry();
+  entry.add("总分", frame::intToText(count));
+  if (count > kHighRiskAbove) entry.add("解读", kHighRisk);
   return document.print(kTitle);
 }
 
 }  // namespace ApneaRiskScale
-
-JNIEXPORT jstring JNICALL Java_com_qelvo_psychological_scalesJNI_XScale_ApneaRiskScale(
-    JNIEnv* env, jobject, jstring answerList, jstring resultTemplate) {
-  return frame::scaleEntry(env, answerList, resultTemplate, ApneaRiskScale::scoreAnswers);
-}

@@ -1,8 +1,6 @@
 // Adult attachment: five-point agreement, reversed unless "1"; the type
 // follows from which side of the midpoint each mean lies.
-#include <com_qelvo_psychological_scalesJNI_XScale.h>
-
-#include "frame/bridge.h"
+#include "frame/core.h"
 #include "frame/document.h"
 #include "frame/items.h"
 #include "frame/numbers.h"
@@ -47,16 +45,11 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
   double y = anxiety / kAnxietyItems;
 
   frame::Document document(std::move(sheet->tmpl));
-  cJSON* entry = document.addEntry();
-  document.write(entry, "亲近依赖均分", frame::dblToText(x));
-  document.write(entry, "焦虑均分", frame::dblToText(y));
-  if (const char* type = attachmentType(x, y)) document.write(entry, "解读", type);
+  frame::Entry entry = document.entry();
+  entry.add("亲近依赖均分", frame::dblToText(x));
+  entry.add("焦虑均分", frame::dblToText(y));
+  if (const char* type = attachmentType(x, y)) entry.add("解读", type);
   return document.print(kTitle);
 }
 
 }  // namespace AttachmentScale
-
-JNIEXPORT jstring JNICALL Java_com_qelvo_psychological_scalesJNI_XScale_AttachmentScale(
-    JNIEnv* env, jobject, jstring answerList, jstring resultTemplate) {
-  return frame::scaleEntry(env, answerList, resultTemplate, AttachmentScale::scoreAnswers);
-}

@@ -1,12 +1,10 @@
 // DISC test: an answer letter counts only where the template's answer
 // entities confirm that letter for that question; a high count adds its
 // style's description.
-#include <com_qelvo_psychological_scalesJNI_XScale.h>
-
 #include <array>
 
 #include "descriptions.h"
-#include "frame/bridge.h"
+#include "frame/core.h"
 #include "frame/document.h"
 #include "frame/numbers.h"
 
@@ -51,17 +49,12 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
   }
 
   frame::Document document(std::move(sheet->tmpl));
-  cJSON* entry = document.addEntry();
+  frame::Entry entry = document.entry();
   for (std::size_t i = 0; i < kLetters.size(); ++i)
-    document.write(entry, kTotals[i], frame::intToText(counts[i]));
+    entry.add(kTotals[i], frame::intToText(counts[i]));
   for (std::size_t i = 0; i < kLetters.size(); ++i)
-    if (counts[i] > kDescribedAbove) document.write(entry, kReadings[i], kDescriptions[i]);
+    if (counts[i] > kDescribedAbove) entry.add(kReadings[i], kDescriptions[i]);
   return document.print(kTitle);
 }
 
 }  // namespace BehaviourStyleScale
-
-JNIEXPORT jstring JNICALL Java_com_qelvo_psychological_scalesJNI_XScale_BehaviourStyleScale(
-    JNIEnv* env, jobject, jstring answerList, jstring resultTemplate) {
-  return frame::scaleEntry(env, answerList, resultTemplate, BehaviourStyleScale::scoreAnswers);
-}

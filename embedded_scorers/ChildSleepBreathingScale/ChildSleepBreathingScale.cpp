@@ -1,8 +1,6 @@
 // Sleep-related breathing: the share of "Y" among the answers "Y" and "n";
 // every other answer stays out of the share.
-#include <com_qelvo_psychological_scalesJNI_XScale.h>
-
-#include "frame/bridge.h"
+#include "frame/core.h"
 #include "frame/document.h"
 #include "frame/numbers.h"
 
@@ -30,15 +28,10 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
   double share = yes + no > 0.0 ? yes / (yes + no) : 0.0;
 
   frame::Document document(std::move(sheet->tmpl));
-  cJSON* entry = document.addEntry();
-  document.write(entry, "总分", frame::dblToText(share));
-  document.write(entry, "解读", share > kPositiveAbove ? kPositive : kNegative);
+  frame::Entry entry = document.entry();
+  entry.add("总分", frame::dblToText(share));
+  entry.add("解读", share > kPositiveAbove ? kPositive : kNegative);
   return document.print(kTitle);
 }
 
 }  // namespace ChildSleepBreathingScale
-
-JNIEXPORT jstring JNICALL Java_com_qelvo_psychological_scalesJNI_XScale_ChildSleepBreathingScale(
-    JNIEnv* env, jobject, jstring answerList, jstring resultTemplate) {
-  return frame::scaleEntry(env, answerList, resultTemplate, ChildSleepBreathingScale::scoreAnswers);
-}

@@ -1,10 +1,8 @@
 // Depression status: four-step frequencies, reversed unless the direction is
 // "1"; the index is the sum over the fixed maximum of 80.
-#include <com_qelvo_psychological_scalesJNI_XScale.h>
-
 #include <array>
 
-#include "frame/bridge.h"
+#include "frame/core.h"
 #include "frame/document.h"
 #include "frame/numbers.h"
 #include "frame/scoring.h"
@@ -34,15 +32,10 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
   double index = sum / kMaximum;
 
   frame::Document document(std::move(sheet->tmpl));
-  cJSON* entry = document.addEntry();
-  document.write(entry, "总分", frame::dblToText(index));
-  document.write(entry, "解读", severity(index));
+  frame::Entry entry = document.entry();
+  entry.add("总分", frame::dblToText(index));
+  entry.add("解读", severity(index));
   return document.print(kTitle);
 }
 
 }  // namespace DepressionStatusScale
-
-JNIEXPORT jstring JNICALL Java_com_qelvo_psychological_scalesJNI_XScale_DepressionStatusScale(
-    JNIEnv* env, jobject, jstring answerList, jstring resultTemplate) {
-  return frame::scaleEntry(env, answerList, resultTemplate, DepressionStatusScale::scoreAnswers);
-}

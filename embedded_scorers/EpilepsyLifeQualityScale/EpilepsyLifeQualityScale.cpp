@@ -1,7 +1,4 @@
 // Quality of life of adolescents with epilepsy: answers are kept, nothing is scored.
-#include <com_qelvo_psychological_scalesJNI_XScale.h>
-
-#include "frame/bridge.h"
 #include "frame/unscored.h"
 
 namespace EpilepsyLifeQualityScale {
@@ -13,8 +10,3 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
 }
 
 }  // namespace EpilepsyLifeQualityScale
-
-JNIEXPORT jstring JNICALL Java_com_qelvo_psychological_scalesJNI_XScale_EpilepsyLifeQualityScale(
-    JNIEnv* env, jobject, jstring answerList, jstring resultTemplate) {
-  return frame::scaleEntry(env, answerList, resultTemplate, EpilepsyLifeQualityScale::scoreAnswers);
-}

@@ -1,11 +1,9 @@
 // Family environment: ten dimensions, each a signed sum of yes/other answer
 // values plus an offset, graded low, middle or high on its own cut-offs.
-#include <com_qelvo_psychological_scalesJNI_XScale.h>
-
 #include <array>
 #include <string>
 
-#include "frame/bridge.h"
+#include "frame/core.h"
 #include "frame/document.h"
 #include "frame/numbers.h"
 
@@ -38,11 +36,10 @@ constexpr std::array<Dimension, 10> kDimensions{{
     {"控制性", {10, 20, 60, 70}, {30, 40, 50, 80, 90}, 6, 2, 5},
 }};
 
-void writeDimension(frame::Document& document, cJSON* entry, const Dimension& dimension, int score) {
+void writeDimension(frame::Entry entry, const Dimension& dimension, int score) {
   const char* band = score <= dimension.low ? "低分" : score > dimension.high ? "高分" : "中等";
-  document.write(entry, (std::string(dimension.name) + "得分").c_str(),
-                 frame::dblToText(static_cast<double>(score)));
-  document.write(entry, dimension.name, band);
+  entry.add((std::string(dimension.name) + "得分").c_str(), frame::dblToText(static_cast<double>(score)));
+  entry.add(dimension.name, band);
 }
 
 frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
@@ -63,14 +60,9 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
       if (item) score += value(item);
     for (int item : dimension.subtracted)
       if (item) score -= value(item);
-    writeDimension(document, document.addEntry(), dimension, score);
+    writeDimension(document.entry(), dimension, score);
   }
   return document.print(kTitle);
 }
 
 }  // namespace FamilyEnvironmentScale
-
-JNIEXPORT jstring JNICALL Java_com_qelvo_psychological_scalesJNI_XScale_FamilyEnvironmentScale(
-    JNIEnv* env, jobject, jstring answerList, jstring resultTemplate) {
-  return frame::scaleEntry(env, answerList, resultTemplate, FamilyEnvironmentScale::scoreAnswers);
-}

@@ -1,10 +1,8 @@
 // Preschool activity inventory: feminine items against all the others, the
 // total a linear score of their difference.
-#include <com_qelvo_psychological_scalesJNI_XScale.h>
-
 #include <array>
 
-#include "frame/bridge.h"
+#include "frame/core.h"
 #include "frame/document.h"
 #include "frame/items.h"
 #include "frame/numbers.h"
@@ -35,16 +33,11 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
   double total = static_cast<double>(masculine - feminine) * kSlope + kOffset;
 
   frame::Document document(std::move(sheet->tmpl));
-  cJSON* entry = document.addEntry();
-  document.write(entry, "总分", frame::dblToText(total));
-  document.write(entry, "男性化总分", frame::dblToText(masculine));
-  document.write(entry, "女性化总分", frame::dblToText(feminine));
+  frame::Entry entry = document.entry();
+  entry.add("总分", frame::dblToText(total));
+  entry.add("男性化总分", frame::dblToText(masculine));
+  entry.add("女性化总分", frame::dblToText(feminine));
   return document.print(kTitle);
 }
 
 }  // namespace GenderRoleScale
-
-JNIEXPORT jstring JNICALL Java_com_qelvo_psychological_scalesJNI_XScale_GenderRoleScale(
-    JNIEnv* env, jobject, jstring answerList, jstring resultTemplate) {
-  return frame::scaleEntry(env, answerList, resultTemplate, GenderRoleScale::scoreAnswers);
-}

@@ -1,8 +1,6 @@
 // Coping with upheaval at work: "是" on odd items builds A, on even items B;
 // high or low on each picks the verdict.
-#include <com_qelvo_psychological_scalesJNI_XScale.h>
-
-#include "frame/bridge.h"
+#include "frame/core.h"
 #include "frame/document.h"
 #include "frame/numbers.h"
 
@@ -33,16 +31,11 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
   }
 
   frame::Document document(std::move(sheet->tmpl));
-  cJSON* entry = document.addEntry();
-  document.write(entry, "A总分", frame::intToText(a));
-  document.write(entry, "B总分", frame::intToText(b));
-  document.write(entry, "解读", kVerdicts[a > kHighAbove][b > kHighAbove]);
+  frame::Entry entry = document.entry();
+  entry.add("A总分", frame::intToText(a));
+  entry.add("B总分", frame::intToText(b));
+  entry.add("解读", kVerdicts[a > kHighAbove][b > kHighAbove]);
   return document.print(kTitle);
 }
 
 }  // namespace GrowthAgilityScale
-
-JNIEXPORT jstring JNICALL Java_com_qelvo_psychological_scalesJNI_XScale_GrowthAgilityScale(
-    JNIEnv* env, jobject, jstring answerList, jstring resultTemplate) {
-  return frame::scaleEntry(env, answerList, resultTemplate, GrowthAgilityScale::scoreAnswers);
-}

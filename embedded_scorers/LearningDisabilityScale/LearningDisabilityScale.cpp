@@ -1,9 +1,7 @@
 // Learning-disability screening: each item's chosen description earns its
 // level; low verbal, non-verbal or total sums flag the pupil.
-#include <com_qelvo_psychological_scalesJNI_XScale.h>
-
 #include "descriptions.h"
-#include "frame/bridge.h"
+#include "frame/core.h"
 #include "frame/document.h"
 #include "frame/numbers.h"
 
@@ -27,19 +25,14 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
   int total = verbal + nonVerbal;
 
   frame::Document document(std::move(sheet->tmpl));
-  cJSON* entry = document.addEntry();
-  document.write(entry, "总分", frame::intToText(total));
-  document.write(entry, "言语型得分", frame::intToText(verbal));
-  document.write(entry, "非言语型得分", frame::intToText(nonVerbal));
-  if (total < kTotalBelow) document.write(entry, "解读", "LD可疑儿童");
-  if (verbal < kVerbalBelow) document.write(entry, "言语型解读", "言语型LD");
-  if (nonVerbal < kNonVerbalBelow) document.write(entry, "非言语型解读", "非言语型LD");
+  frame::Entry entry = document.entry();
+  entry.add("总分", frame::intToText(total));
+  entry.add("言语型得分", frame::intToText(verbal));
+  entry.add("非言语型得分", frame::intToText(nonVerbal));
+  if (total < kTotalBelow) entry.add("解读", "LD可疑儿童");
+  if (verbal < kVerbalBelow) entry.add("言语型解读", "言语型LD");
+  if (nonVerbal < kNonVerbalBelow) entry.add("非言语型解读", "非言语型LD");
   return document.print(kTitle);
 }
 
 }  // namespace LearningDisabilityScale
-
-JNIEXPORT jstring JNICALL Java_com_qelvo_psychological_scalesJNI_XScale_LearningDisabilityScale(
-    JNIEnv* env, jobject, jstring answerList, jstring resultTemplate) {
-  return frame::scaleEntry(env, answerList, resultTemplate, LearningDisabilityScale::scoreAnswers);
-}

@@ -1,8 +1,6 @@
 // Multidimensional perfectionism: high standards against adaptability, each
 // a sum of dimensions, give one of four types.
-#include <com_qelvo_psychological_scalesJNI_XScale.h>
-
-#include "frame/bridge.h"
+#include "frame/core.h"
 #include "frame/document.h"
 #include "frame/items.h"
 #include "frame/numbers.h"
@@ -47,21 +45,16 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
   int adaptability = cognition + emotion;
 
   frame::Document document(std::move(sheet->tmpl));
-  cJSON* entry = document.addEntry();
-  document.write(entry, "完美主义高标准得分", frame::intToText(standards));
-  document.write(entry, "自我完美主义维度得分", frame::intToText(self));
-  document.write(entry, "他人完美主义维度得分", frame::intToText(others));
-  document.write(entry, "社会完美主义维度得分", frame::intToText(social));
-  document.write(entry, "完美主义适应性得分", frame::intToText(adaptability));
-  document.write(entry, "情绪维度得分", frame::intToText(emotion));
-  document.write(entry, "认知行为维度得分", frame::intToText(cognition));
-  document.write(entry, "解读", perfectionismType(standards, adaptability));
+  frame::Entry entry = document.entry();
+  entry.add("完美主义高标准得分", frame::intToText(standards));
+  entry.add("自我完美主义维度得分", frame::intToText(self));
+  entry.add("他人完美主义维度得分", frame::intToText(others));
+  entry.add("社会完美主义维度得分", frame::intToText(social));
+  entry.add("完美主义适应性得分", frame::intToText(adaptability));
+  entry.add("情绪维度得分", frame::intToText(emotion));
+  entry.add("认知行为维度得分", frame::intToText(cognition));
+  entry.add("解读", perfectionismType(standards, adaptability));
   return document.print(kTitle);
 }
 
 }  // namespace PerfectionismScale
-
-JNIEXPORT jstring JNICALL Java_com_qelvo_psychological_scalesJNI_XScale_PerfectionismScale(
-    JNIEnv* env, jobject, jstring answerList, jstring resultTemplate) {
-  return frame::scaleEntry(env, answerList, resultTemplate, PerfectionismScale::scoreAnswers);
-}

@@ -1,11 +1,9 @@
 // Aptitude test: the template gives each item's options as one text in
 // D, I, S, C order; where the answer stands among them picks the count.
-#include <com_qelvo_psychological_scalesJNI_XScale.h>
-
 #include <array>
 #include <string_view>
 
-#include "frame/bridge.h"
+#include "frame/core.h"
 #include "frame/document.h"
 #include "frame/numbers.h"
 
@@ -46,13 +44,8 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
 
   frame::Document document(std::move(sheet->tmpl));
   for (std::size_t i = 0; i < kTotals.size(); ++i)
-    document.write(document.addEntry(), kTotals[i], frame::intToText(counts[i]));
+    document.entry().add(kTotals[i], frame::intToText(counts[i]));
   return document.print(kTitle);
 }
 
 }  // namespace PersonalityStyleScale
-
-JNIEXPORT jstring JNICALL Java_com_qelvo_psychological_scalesJNI_XScale_PersonalityStyleScale(
-    JNIEnv* env, jobject, jstring answerList, jstring resultTemplate) {
-  return frame::scaleEntry(env, answerList, resultTemplate, PersonalityStyleScale::scoreAnswers);
-}

@@ -1,17 +1,16 @@
 // Sleep quality index: seven components of 0 to 3 from clock times, a sleep
 // duration and frequency answers; their sum is graded.
-#include <com_qelvo_psychological_scalesJNI_XScale.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <string>
 #include <utility>
 
-#include "frame/bridge.h"
+#include "frame/core.h"
 #include "frame/document.h"
 #include "frame/numbers.h"
 #include "frame/scoring.h"
+#include "text.h"
 
 namespace SleepQualityScale {
 
@@ -46,14 +45,14 @@ constexpr std::array<frame::Band<int>, 4> kVerdicts{{
     {16, "睡眠质量很差"},
     {11, "睡眠质量一般"},
     {6, "睡眠质量还行"},
-    {0, "睡眠质量很好"},
+    {frame::kLowest<int>, "睡眠质量很好"},
 }};
 
 // The answer with ASCII white space around it removed; "" when absent.
 std::string trimmed(const frame::Answers& answers, int item) {
   const char* text = answers.item(item).checkItems;
   std::string copy = text ? text : "";
-  return frame::trim(copy.data());
+  return trim(copy.data());
 }
 
 const char* untrimmed(const frame::Answers& answers, int item) { return answers.item(item).checkItems; }
@@ -104,7 +103,7 @@ int sleepLatencyScore(const frame::Answers& answers) {
 int sleepDurationScore(const frame::Answers& answers) {
   std::string slept = trimmed(answers, kSlept);
   char dst[kHoursBytes + 1];
-  frame::copyN(dst, slept.c_str(), std::min(slept.find(':'), kHoursBytes));
+  copyN(dst, slept.c_str(), std::min(slept.find(':'), kHoursBytes));
   int hours = std::atoi(dst);
   return hours >= 8 ? 0 : hours == 7 ? 1 : hours >= 5 ? 2 : 3;
 }
@@ -150,17 +149,12 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
   frame::Document document(std::move(sheet->tmpl));
   int total = 0;
   for (const auto& [name, score] : components) {
-    document.write(document.addEntry(), name, frame::intToText(score));
+    document.entry().add(name, frame::intToText(score));
     total += score;
   }
-  document.write(document.addEntry(), "PSQI总分", frame::intToText(total));
-  document.write(document.addEntry(), "解读", frame::band(total, kVerdicts));
+  document.entry().add("PSQI总分", frame::intToText(total));
+  document.entry().add("解读", frame::band(total, kVerdicts));
   return document.print(kTitle);
 }
 
 }  // namespace SleepQualityScale
-
-JNIEXPORT jstring JNICALL Java_com_qelvo_psychological_scalesJNI_XScale_SleepQualityScale(
-    JNIEnv* env, jobject, jstring answerList, jstring resultTemplate) {
-  return frame::scaleEntry(env, answerList, resultTemplate, SleepQualityScale::scoreAnswers);
-}

@@ -1,7 +1,4 @@
 // Positive and negative syndrome rating: answers are kept, nothing is scored.
-#include <com_qelvo_psychological_scalesJNI_XScale.h>
-
-#include "frame/bridge.h"
 #include "frame/unscored.h"
 
 namespace SyndromeRatingScale {
@@ -13,8 +10,3 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
 }
 
 }  // namespace SyndromeRatingScale
-
-JNIEXPORT jstring JNICALL Java_com_qelvo_psychological_scalesJNI_XScale_SyndromeRatingScale(
-    JNIEnv* env, jobject, jstring answerList, jstring resultTemplate) {
-  return frame::scaleEntry(env, answerList, resultTemplate, SyndromeRatingScale::scoreAnswers);
-}

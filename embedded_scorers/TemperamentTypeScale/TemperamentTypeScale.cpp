@@ -1,8 +1,6 @@
 // Temperament type: signed agreement points into four temperaments; the
 // host reads the type from the four sums.
-#include <com_qelvo_psychological_scalesJNI_XScale.h>
-
-#include "frame/bridge.h"
+#include "frame/core.h"
 #include "frame/document.h"
 #include "frame/items.h"
 #include "frame/numbers.h"
@@ -34,14 +32,9 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
   });
 
   frame::Document document(std::move(sheet->tmpl));
-  cJSON* entry = document.addEntry();
-  for (std::size_t k = 0; k < kNames.size(); ++k) document.write(entry, kNames[k], frame::intToText(sums[k]));
+  frame::Entry entry = document.entry();
+  for (std::size_t k = 0; k < kNames.size(); ++k) entry.add(kNames[k], frame::intToText(sums[k]));
   return document.print(kTitle);
 }
 
 }  // namespace TemperamentTypeScale
-
-JNIEXPORT jstring JNICALL Java_com_qelvo_psychological_scalesJNI_XScale_TemperamentTypeScale(
-    JNIEnv* env, jobject, jstring answerList, jstring resultTemplate) {
-  return frame::scaleEntry(env, answerList, resultTemplate, TemperamentTypeScale::scoreAnswers);
-}

@@ -1,9 +1,11 @@
 #include "frame/document.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <new>
 #include <vector>
 
@@ -141,14 +143,7 @@ void appendPrinted(std::string& out, const cJSON* item, std::size_t depth) {
   if (item) Printer(out).run(item, depth);
 }
 
-}  // namespace
-
-std::string print(const cJSON* item) {
-  std::string out;
-  appendPrinted(out, item, 0);
-  return out;
-}
-
+// Appended after the existing members: a name already there occurs twice.
 void addText(cJSON* object, const char* name, const char* text) {
   cJSON* value = cJSON_CreateString(text);
   if (!value) throw std::bad_alloc();
@@ -158,35 +153,55 @@ void addText(cJSON* object, const char* name, const char* text) {
   }
 }
 
-Document::Document(Tree tmpl) : tmpl_(std::move(tmpl)), entries_(checked(cJSON_CreateArray())) {}
+// strcmp compares the bytes as unsigned char.
+bool byName(const Result* a, const Result* b) { return std::strcmp(a->name, b->name) < 0; }
 
-namespace {
-cJSON* appendEntry(cJSON* entries, Tree entry) {
-  if (!cJSON_AddItemToArray(entries, entry.get())) throw std::bad_alloc();
-  return entry.release();
-}
 }  // namespace
 
-cJSON* Document::addEntry() { return appendEntry(entries_.get(), checked(cJSON_CreateObject())); }
-
-cJSON* Document::addEntry(const ResultMap& first) {
-  Tree entry = parse(mapToJson(first).c_str());
-  if (!cJSON_IsObject(entry.get())) throw std::bad_alloc();
-  return appendEntry(entries_.get(), std::move(entry));
+std::string textReply(const char* name, const char* text) {
+  Tree reply = checked(cJSON_CreateObject());
+  addText(reply.get(), name, text);
+  return print(reply.get());
 }
 
-void Document::write(cJSON* entry, const char* name, const std::string& text) {
-  addText(entry, name, text.c_str());
-  addText(tmpl_.get(), name, text.c_str());
+std::string print(const cJSON* item) {
+  std::string out;
+  appendPrinted(out, item, 0);
+  return out;
 }
 
-void Document::put(ResultMap& first, const char* name, const std::string& text) {
-  first.emplace(name, text);
-  addText(tmpl_.get(), name, text.c_str());
+Entry& Entry::add(const char* name, const std::string& text) {
+  addText(entry_, name, text.c_str());
+  addText(tmpl_, name, text.c_str());
+  return *this;
 }
+
+Entry& Entry::add(const std::vector<Result>& results) {
+  for (const Result& result : results) add(result.name, result.text);
+  return *this;
+}
+
+Document::Document(Tree tmpl) : tmpl_(std::move(tmpl)), entries_(checked(cJSON_CreateArray())) {}
 
 void Document::templateOnly(const char* name, const std::string& text) {
   addText(tmpl_.get(), name, text.c_str());
+}
+
+Entry Document::entry(const std::vector<Result>& first) {
+  Tree entry = checked(cJSON_CreateObject());
+  std::vector<const Result*> ordered;
+  ordered.reserve(first.size());
+  for (const Result& result : first) {
+    addText(tmpl_.get(), result.name, result.text.c_str());
+    ordered.push_back(&result);
+  }
+  std::stable_sort(ordered.begin(), ordered.end(), byName);
+  for (std::size_t i = 0; i < ordered.size(); ++i) {
+    const Result& result = *ordered[i];
+    if (i == 0 || byName(ordered[i - 1], &result)) addText(entry.get(), result.name, result.text.c_str());
+  }
+  if (!cJSON_AddItemToArray(entries_.get(), entry.get())) throw std::bad_alloc();
+  return Entry(entry.release(), tmpl_.get());
 }
 
 std::string Document::print(const char* scaleName) const {

@@ -1,7 +1,6 @@
 #include "frame/norm_scores.h"
 
 #include <array>
-#include <limits>
 
 #include "frame/document.h"
 #include "frame/numbers.h"
@@ -11,14 +10,14 @@ namespace frame {
 namespace {
 
 constexpr std::array<Band<double>, 3> kLevels = {
-    {{60.0, "高"}, {30.0, "中"}, {std::numeric_limits<double>::lowest(), "低"}}};
+    {{60.0, "高"}, {30.0, "中"}, {kLowest<double>, "低"}}};
 
 // One operation at a time, in this order: another order can move the cut
 // digit (6 would become 5.99).
-double standardScore(int count, const NormGroup& group) {
-  double t = static_cast<double>(count) - group.mean;
+double standardScore(int count, double mean, double sd) {
+  double t = static_cast<double>(count) - mean;
   t *= 10.0;
-  t /= group.sd;
+  t /= sd;
   t += 50.0;
   return t;
 }
@@ -30,39 +29,31 @@ Reply normScores(const NormScale& scale, const char* answerList, const char* res
   if (!sheet) return std::nullopt;
   auto options = firstOptionNames<2>(sheet->tmpl.get());
   if (!options) return std::nullopt;
-  const char* forward = (*options)[scale.keyedForward];
-  const char* reverse = (*options)[scale.keyedReverse];
+  const char* forward = (*options)[scale.keyedForward_];
+  const char* reverse = (*options)[scale.keyedReverse_];
   // Compared with the keyed option alone: when both options share a text,
   // it counts in either direction.
   int count = 0;
   for (const Answer& answer : sheet->answers)
     count += (answer.forward() && same(answer.checkItems, forward)) ||
              (answer.reverse() && same(answer.checkItems, reverse));
-  if (scale.consoleLabel) writeScoreLine(scale.consoleLabel, count);
+  if (scale.consoleLabel_) writeScoreLine(scale.consoleLabel_, count);
 
   Document document(std::move(sheet->tmpl));
-  ResultMap first;
-  if (scale.invalid && count >= scale.invalid->fromCount) {
-    document.put(first, scale.invalid->name, scale.invalid->text);
-    document.addEntry(first);
-    return document.print(scale.title);
+  if (scale.voidName_ && count >= scale.voidFrom_) {
+    document.entry({{scale.voidName_, scale.voidText_}});
+    return document.print(scale.title_);
   }
-  if (scale.guidance) document.templateOnly("测试结果指导", scale.guidance);
-  cJSON* entry = nullptr;
-  for (std::size_t i = 0; i < scale.groupCount; ++i) {
-    const NormGroup& group = scale.groups[i];
-    double t = standardScore(count, group);
-    std::string scoreText = doubleToText(t);
-    if (i == 0) {
-      document.put(first, group.scoreName, scoreText);
-      if (group.levelName) document.put(first, group.levelName, band(t, kLevels));
-      entry = document.addEntry(first);
-    } else {
-      document.write(entry, group.scoreName, scoreText);
-      if (group.levelName) document.write(entry, group.levelName, band(t, kLevels));
-    }
-  }
-  return document.print(scale.title);
+  if (scale.guidance_) document.templateOnly("测试结果指导", scale.guidance_);
+  auto results = [&](const NormGroup& group) {
+    double t = standardScore(count, group.mean_, group.sd_);
+    std::vector<Result> made = {{group.scoreName_, doubleToText(t)}};
+    if (group.levelName_) made.push_back({group.levelName_, band(t, kLevels)});
+    return made;
+  };
+  Entry entry = document.entry(results(scale.groups_[0]));
+  for (std::size_t i = 1; i < scale.groupCount_; ++i) entry.add(results(scale.groups_[i]));
+  return document.print(scale.title_);
 }
 
 }  // namespace frame

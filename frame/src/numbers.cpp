@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstring>
 
 namespace frame {
 namespace {
@@ -26,8 +25,6 @@ void incrementDecimal(std::string& digits) {
   }
   digits.insert(digits.begin(), '1');
 }
-
-bool isSpace(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 }  // namespace
 
@@ -62,24 +59,6 @@ std::string doubleToText(double value) {
   if (point == std::string::npos || text.find('e') != std::string::npos) return text;
   if (text.size() - point > 3) text.resize(point + 3);
   return text;
-}
-
-char* trim(char* text) {
-  std::size_t length = std::strlen(text);
-  if (length == 0) return text;
-  char* start = text;
-  char* end = text + length - 1;
-  while (start <= end && isSpace(static_cast<unsigned char>(*start))) ++start;
-  while (end >= start && isSpace(static_cast<unsigned char>(*end))) --end;
-  end[1] = '\0';
-  return start;
-}
-
-char* copyN(char* destination, const char* source, std::size_t n) {
-  std::size_t length = strnlen(source, n);
-  std::memcpy(destination, source, length);
-  destination[length] = '\0';
-  return destination;
 }
 
 }  // namespace frame

@@ -8,7 +8,7 @@ Reply unscoredDocument(const char* answerList, const char* resultTemplate, const
   auto sheet = parseSheet(answerList, resultTemplate);
   if (!sheet) return std::nullopt;
   Document document(std::move(sheet->tmpl));
-  document.addEntry();
+  document.entry();
   return document.print(scaleName);
 }
 

@@ -1,8 +1,6 @@
 // Drinking questionnaire: each row of items compares its answer with its own
 // scored options only (1 to 3 points); the total in five bands.
-#include <com_qelvo_psychological_scalesJNI_XScale.h>
-
-#include "frame/bridge.h"
+#include "frame/core.h"
 #include "frame/document.h"
 #include "frame/numbers.h"
 #include "frame/option_rows.h"
@@ -12,6 +10,8 @@ namespace AlcoholDependenceScale {
 
 constexpr char kTitle[] = "饮酒问卷";
 
+// The template lists the items' options one item after another, the 0-point
+// ones included; the items of a shared row read the options of its first item.
 // The option worth 0 of an item is not listed: it scores like any other text.
 constexpr std::array<frame::OptionRow<3>, 12> kRows = {{
     {1, -1, -1},
@@ -41,7 +41,7 @@ constexpr std::array<frame::Band<int>, 5> kBands = {{
     {22, "酒依赖发展到相当的程度。可能出现了躯体依赖可能存在与饮酒有关的躯体障碍和社会心理间题，告诉受试者应该认真考虑彻底戒酒，这是唯一解决间题的办法"},
     {14, "中等水平的酒依赖，可能有与饮酒有关的社会心理问题，但以心理依赖为主，继续发展可能出现躯体依赖，戒断症状。受试者可能愿意减少饮酒量，而非彻底戒酒"},
     {1, "对酒依赖的水平较低，主要表现为心理的依赖，而非躯体的。此类受试者多愿限制饮酒量，而非欲断酒"},
-    {0, "无酒依赖的表现"},
+    {frame::kLowest<int>, "无酒依赖的表现"},
 }};
 
 frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
@@ -52,16 +52,10 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
   int total = frame::rankTotal(sheet->answers, kRowOf, kRows, *options);
 
   frame::Document document(std::move(sheet->tmpl));
-  frame::ResultMap first;
-  document.put(first, "总分", frame::intToText(total));
-  if (total >= 0 && total <= kBandsUpTo) document.put(first, "解读", frame::band(total, kBands));
-  document.addEntry(first);
+  std::vector<frame::Result> first = {{"总分", frame::intToText(total)}};
+  if (total >= 0 && total <= kBandsUpTo) first.push_back({"解读", frame::band(total, kBands)});
+  document.entry(first);
   return document.print(kTitle);
 }
 
 }  // namespace AlcoholDependenceScale
-
-JNIEXPORT jstring JNICALL Java_com_qelvo_psychological_scalesJNI_XScale_ADSScale(
-    JNIEnv* env, jobject, jstring answerList, jstring resultTemplate) {
-  return frame::templateEntry(env, answerList, resultTemplate, AlcoholDependenceScale::scoreAnswers);
-}

@@ -1,8 +1,6 @@
 // Alcohol use disorders identification: ten items, each against its own
 // option positions; a total of 8 or more is read as positive.
-#include <com_qelvo_psychological_scalesJNI_XScale.h>
-
-#include "frame/bridge.h"
+#include "frame/core.h"
 #include "frame/document.h"
 #include "frame/numbers.h"
 #include "frame/option_rows.h"
@@ -11,6 +9,8 @@ namespace AlcoholUseScale {
 
 constexpr char kTitle[] = "酒精依赖疾患识别测验";
 
+// The template lists five options for each of items 1 to 8 from position 0 and
+// three for each of items 9 and 10 from 40, the first of each worth 0.
 // The scored options of each row, worth 1 to 4 points in order. Items 4 to 8
 // share positions 11 and 12 (and 13) with item 3; items 9 and 10 share the
 // 2-point position 42.
@@ -39,16 +39,9 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
   int total = frame::rankTotal(sheet->answers, kRowOf, kRows, *options);
 
   frame::Document document(std::move(sheet->tmpl));
-  frame::ResultMap first;
-  document.put(first, "总分", frame::intToText(total));
-  cJSON* entry = document.addEntry(first);
-  if (total >= kPositiveFrom) document.write(entry, "解读", kPositive);
+  frame::Entry entry = document.entry({{"总分", frame::intToText(total)}});
+  if (total >= kPositiveFrom) entry.add("解读", kPositive);
   return document.print(kTitle);
 }
 
 }  // namespace AlcoholUseScale
-
-JNIEXPORT jstring JNICALL Java_com_qelvo_psychological_scalesJNI_XScale_AUDITScale(
-    JNIEnv* env, jobject, jstring answerList, jstring resultTemplate) {
-  return frame::templateEntry(env, answerList, resultTemplate, AlcoholUseScale::scoreAnswers);
-}

@@ -1,7 +1,5 @@
 // Piers-Harris self-concept: 1 to 5 points per item, reversed unless "1"; the total.
-#include <com_qelvo_psychological_scalesJNI_XScale.h>
-
-#include "frame/bridge.h"
+#include "frame/core.h"
 #include "frame/document.h"
 #include "frame/numbers.h"
 #include "frame/scoring.h"
@@ -21,15 +19,8 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
   for (const frame::Answer& answer : sheet->answers) total += frame::points(answer, *options, kForward, kReverse);
 
   frame::Document document(std::move(sheet->tmpl));
-  frame::ResultMap first;
-  document.put(first, "总分", frame::intToText(total));
-  document.addEntry(first);
+  document.entry({{"总分", frame::intToText(total)}});
   return document.print(kTitle);
 }
 
 }  // namespace ChildSelfConceptScale
-
-JNIEXPORT jstring JNICALL Java_com_qelvo_psychological_scalesJNI_XScale_PHCSSScale(
-    JNIEnv* env, jobject, jstring answerList, jstring resultTemplate) {
-  return frame::templateEntry(env, answerList, resultTemplate, ChildSelfConceptScale::scoreAnswers);
-}

@@ -1,12 +1,10 @@
 // Child temperament, ages 3 to 7: seven points per item in either direction,
 // nine dimensions each scored as its sum times 0.125; the reader classes the
 // child from the scores with the guidance texts.
-#include <com_qelvo_psychological_scalesJNI_XScale.h>
-
-#include "frame/bridge.h"
+#include "frame/core.h"
+#include "frame/document.h"
 #include "frame/items.h"
 #include "frame/numbers.h"
-#include "frame/results.h"
 #include "frame/scoring.h"
 #include "guidance.h"
 
@@ -53,16 +51,9 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
   frame::Document document(std::move(sheet->tmpl));
   document.templateOnly(kGuidanceName, kGuidanceLead);
   document.templateOnly(kReadingName, child_temperament::kGuidance);
-  std::vector<frame::Result> results;
-  for (std::size_t d = 0; d < sums.size(); ++d)
-    results.push_back({kDimensionNames[d], frame::doubleToText(sums[d] * kFactor)});
-  frame::writeResults(document, results, 1);
+  frame::Entry entry = document.entry({{kDimensionNames[0], frame::doubleToText(sums[0] * kFactor)}});
+  for (std::size_t d = 1; d < sums.size(); ++d) entry.add(kDimensionNames[d], frame::doubleToText(sums[d] * kFactor));
   return document.print(kTitle);
 }
 
 }  // namespace ChildTemperamentScale
-
-JNIEXPORT jstring JNICALL Java_com_qelvo_psychological_scalesJNI_XScale_NYLSScale(
-    JNIEnv* env, jobject, jstring answerList, jstring resultTemplate) {
-  return frame::templateEntry(env, answerList, resultTemplate, ChildTemperamentScale::scoreAnswers);
-}

@@ -1,14 +1,11 @@
 // Communication apprehension: four subscales of six items, each 18 plus its
 // forward items' points minus its reverse items' points; the total is graded.
-#include <com_qelvo_psychological_scalesJNI_XScale.h>
-
-#include <cmath>
 #include <array>
 
-#include "frame/bridge.h"
+#include "frame/core.h"
+#include "frame/document.h"
 #include "frame/items.h"
 #include "frame/numbers.h"
-#include "frame/results.h"
 #include "frame/scoring.h"
 
 namespace CommunicationFearScale {
@@ -35,7 +32,7 @@ constexpr int kBase = 18;
 constexpr std::array<frame::Band<double>, 3> kReadings = {{
     {80, "高度恐惧"},
     {52, "中度恐惧"},
-    {-HUGE_VAL, "低度恐惧"},
+    {frame::kLowest<double>, "低度恐惧"},
 }};
 
 frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
@@ -56,19 +53,12 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
   }
 
   frame::Document document(std::move(sheet->tmpl));
-  std::vector<frame::Result> results = {
+  frame::Entry entry = document.entry({
       {"总分", frame::doubleToText(total)},
       {"解读", frame::band(total, kReadings)},
-  };
-  for (std::size_t s = 0; s < values.size(); ++s)
-    results.push_back({kSubscaleNames[s], frame::doubleToText(values[s])});
-  frame::writeResults(document, results, 2);
+  });
+  for (std::size_t s = 0; s < values.size(); ++s) entry.add(kSubscaleNames[s], frame::doubleToText(values[s]));
   return document.print(kTitle);
 }
 
 }  // namespace CommunicationFearScale
-
-JNIEXPORT jstring JNICALL Java_com_qelvo_psychological_scalesJNI_XScale_PRCAScale(
-    JNIEnv* env, jobject, jstring answerList, jstring resultTemplate) {
-  return frame::templateEntry(env, answerList, resultTemplate, CommunicationFearScale::scoreAnswers);
-}

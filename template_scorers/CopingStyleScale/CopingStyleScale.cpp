@@ -1,8 +1,6 @@
 // Simplified coping style: positive (items 1 to 12) and negative (13 on)
 // coping sums as standard scores; their difference is the coping tendency.
-#include <com_qelvo_psychological_scalesJNI_XScale.h>
-
-#include "frame/bridge.h"
+#include "frame/core.h"
 #include "frame/document.h"
 #include "frame/items.h"
 #include "frame/numbers.h"
@@ -39,16 +37,9 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
   double tendency = (positive - kPositiveMean) / kPositiveDeviation - (negative - kNegativeMean) / kNegativeDeviation;
 
   frame::Document document(std::move(sheet->tmpl));
-  frame::ResultMap first;
-  document.put(first, "应对倾向分", frame::doubleToText(tendency));
-  document.put(first, "解读", tendency < 0 ? kMostlyPositive : kMostlyNegative);
-  document.addEntry(first);
+  document.entry({{"应对倾向分", frame::doubleToText(tendency)},
+                  {"解读", tendency < 0 ? kMostlyPositive : kMostlyNegative}});
   return document.print(kTitle);
 }
 
 }  // namespace CopingStyleScale
-
-JNIEXPORT jstring JNICALL Java_com_qelvo_psychological_scalesJNI_XScale_SCSQScale(
-    JNIEnv* env, jobject, jstring answerList, jstring resultTemplate) {
-  return frame::templateEntry(env, answerList, resultTemplate, CopingStyleScale::scoreAnswers);
-}

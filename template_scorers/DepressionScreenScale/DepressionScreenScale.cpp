@@ -1,8 +1,6 @@
 // Depression screening: 0 to 3 points per answer; five bands for a nine-item
 // total, and an alert when item 1, 4 or 9 is answered with option 2 or 3.
-#include <com_qelvo_psychological_scalesJNI_XScale.h>
-
-#include "frame/bridge.h"
+#include "frame/core.h"
 #include "frame/document.h"
 #include "frame/numbers.h"
 #include "frame/scoring.h"
@@ -21,7 +19,7 @@ constexpr std::array<frame::Band<int>, 5> kBands = {{
     {15, "可能有中重度忧郁症(建议咨询心理医生或精神科医生)"},
     {10, "可能有中度忧郁症 (最好咨询心理医生或心理医学工作者)"},
     {5, "可能有轻微忧郁症(建议咨询心理医生或心理医学工作者)"},
-    {0, "没有忧郁症(注意自我保重)"},
+    {frame::kLowest<int>, "没有忧郁症(注意自我保重)"},
 }};
 
 // Read by position: a list too short to hold one of them raises no alert from it.
@@ -42,17 +40,10 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
   }
 
   frame::Document document(std::move(sheet->tmpl));
-  frame::ResultMap first;
-  document.put(first, "总分", frame::intToText(total));
-  cJSON* entry = document.addEntry(first);
-  if (total <= kHighestBanded) document.write(entry, "解读", frame::band(total, kBands));
-  if (alert) document.write(entry, "提示", kAlert);
+  frame::Entry entry = document.entry({{"总分", frame::intToText(total)}});
+  if (total <= kHighestBanded) entry.add("解读", frame::band(total, kBands));
+  if (alert) entry.add("提示", kAlert);
   return document.print(kTitle);
 }
 
 }  // namespace DepressionScreenScale
-
-JNIEXPORT jstring JNICALL Java_com_qelvo_psychological_scalesJNI_XScale_PHQScale(
-    JNIEnv* env, jobject, jstring answerList, jstring resultTemplate) {
-  return frame::templateEntry(env, answerList, resultTemplate, DepressionScreenScale::scoreAnswers);
-}

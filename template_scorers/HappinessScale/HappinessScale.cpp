@@ -1,8 +1,6 @@
 // Memorial University happiness: options 1 and 2 only, forward for "1" and
 // reversed for "0"; positive minus negative affect and experience.
-#include <com_qelvo_psychological_scalesJNI_XScale.h>
-
-#include "frame/bridge.h"
+#include "frame/core.h"
 #include "frame/document.h"
 #include "frame/items.h"
 #include "frame/numbers.h"
@@ -38,16 +36,9 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
   int overall = sums[kPA] + sums[kPE] - sums[kNA] - sums[kNE];
 
   frame::Document document(std::move(sheet->tmpl));
-  frame::ResultMap first;
-  document.put(first, "总的幸福度得分", frame::intToText(overall));
-  cJSON* entry = document.addEntry(first);
-  for (int d = 0; d < kDimensions; ++d) document.write(entry, kNames[d], frame::intToText(sums[d]));
+  frame::Entry entry = document.entry({{"总的幸福度得分", frame::intToText(overall)}});
+  for (int d = 0; d < kDimensions; ++d) entry.add(kNames[d], frame::intToText(sums[d]));
   return document.print(kTitle);
 }
 
 }  // namespace HappinessScale
-
-JNIEXPORT jstring JNICALL Java_com_qelvo_psychological_scalesJNI_XScale_MUNSHScale(
-    JNIEnv* env, jobject, jstring answerList, jstring resultTemplate) {
-  return frame::templateEntry(env, answerList, resultTemplate, HappinessScale::scoreAnswers);
-}

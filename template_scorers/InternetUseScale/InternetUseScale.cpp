@@ -1,8 +1,6 @@
 // Adolescent pathological internet use: 1 to 5 points per item into six
 // dimensions; the total, read against the mean over the scale's 38 items.
-#include <com_qelvo_psychological_scalesJNI_XScale.h>
-
-#include "frame/bridge.h"
+#include "frame/core.h"
 #include "frame/document.h"
 #include "frame/items.h"
 #include "frame/numbers.h"
@@ -49,17 +47,9 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
   const char* verdict = total <= kNormalUpTo ? kNormal : total / kItems < kPiuMeanFrom ? kBorderline : kPiu;
 
   frame::Document document(std::move(sheet->tmpl));
-  frame::ResultMap first;
-  document.put(first, "总分", frame::intToText(total));
-  document.put(first, "解读", verdict);
-  cJSON* entry = document.addEntry(first);
-  for (int d = 0; d < kDimensions; ++d) document.write(entry, kNames[d], frame::intToText(sums[d]));
+  frame::Entry entry = document.entry({{"总分", frame::intToText(total)}, {"解读", verdict}});
+  for (int d = 0; d < kDimensions; ++d) entry.add(kNames[d], frame::intToText(sums[d]));
   return document.print(kTitle);
 }
 
 }  // namespace InternetUseScale
-
-JNIEXPORT jstring JNICALL Java_com_qelvo_psychological_scalesJNI_XScale_APIUSScale(
-    JNIEnv* env, jobject, jstring answerList, jstring resultTemplate) {
-  return frame::templateEntry(env, answerList, resultTemplate, InternetUseScale::scoreAnswers);
-}

@@ -1,8 +1,6 @@
 // Interpersonal trust: 1 to 5 points per item by direction; the total, read
 // as low trust below 75.
-#include <com_qelvo_psychological_scalesJNI_XScale.h>
-
-#include "frame/bridge.h"
+#include "frame/core.h"
 #include "frame/document.h"
 #include "frame/numbers.h"
 #include "frame/scoring.h"
@@ -15,7 +13,7 @@ constexpr std::array<int, 5> kReverse = {5, 4, 3, 2, 1};
 
 constexpr std::array<frame::Band<int>, 2> kLevels = {{
     {75, "信任度高"},
-    {0, "信任度低"},
+    {frame::kLowest<int>, "信任度低"},
 }};
 
 frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
@@ -26,18 +24,10 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
   int total = 0;
   for (const frame::Answer& answer : sheet->answers) total += frame::directedPoints(answer, *options, kForward, kReverse);
 
-  frame::Document document(std::move(sheet->tmpl));
-  frame::ResultMap first;
-  document.put(first, "总分", frame::intToText(total));
   frame::writeScoreLine(frame::kScoreLabel, total);
-  cJSON* entry = document.addEntry(first);
-  document.write(entry, "信任度", frame::band(total, kLevels));
+  frame::Document document(std::move(sheet->tmpl));
+  document.entry({{"总分", frame::intToText(total)}}).add("信任度", frame::band(total, kLevels));
   return document.print(kTitle);
 }
 
 }  // namespace InterpersonalTrustScale
-
-JNIEXPORT jstring JNICALL Java_com_qelvo_psychological_scalesJNI_XScale_ITSScale(
-    JNIEnv* env, jobject, jstring answerList, jstring resultTemplate) {
-  return frame::templateEntry(env, answerList, resultTemplate, InterpersonalTrustScale::scoreAnswers);
-}

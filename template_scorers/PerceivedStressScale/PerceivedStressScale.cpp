@@ -1,13 +1,9 @@
 // Perceived stress: zero to four points per item in either direction, into a
 // coping and a crisis sum; three means over fixed divisors, each with advice.
-#include <com_qelvo_psychological_scalesJNI_XScale.h>
-
-#include <cmath>
-
-#include "frame/bridge.h"
+#include "frame/core.h"
+#include "frame/document.h"
 #include "frame/items.h"
 #include "frame/numbers.h"
-#include "frame/results.h"
 #include "frame/scoring.h"
 
 namespace PerceivedStressScale {
@@ -27,7 +23,7 @@ constexpr std::array<frame::Band<double>, 4> kAdvice = {{
     {3, "您目前的心理压力较大，一定要寻找合适的方法进行减压，推荐进行专业的心理咨询"},
     {2, "您目前存在着一定的心理压力，建议寻找合适的方法进行减压，如有必要，请寻求心理咨询"},
     {1, "您的压力水平较低，如有必要，建议寻找合适的方法减压"},
-    {-HUGE_VAL, "您的压力水平较低，请继续保持"},
+    {frame::kLowest<double>, "您的压力水平较低，请继续保持"},
 }};
 
 // A forward item is never compared with option 0, a reverse one never with
@@ -63,19 +59,14 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
       {"应对能力知觉均分", "应对能力知觉症状", sums[kCoping] * 0.25},
       {"危机知觉均分", "危机知觉症状", sums[kCrisis] / 6},
   };
+  auto results = [](const Mean& mean) {
+    return std::vector<frame::Result>{{mean.name, frame::doubleToText(mean.value)},
+                                      {mean.adviceName, frame::band(mean.value, kAdvice)}};
+  };
   frame::Document document(std::move(sheet->tmpl));
-  std::vector<frame::Result> results;
-  for (const Mean& mean : means) {
-    results.push_back({mean.name, frame::doubleToText(mean.value)});
-    results.push_back({mean.adviceName, frame::band(mean.value, kAdvice)});
-  }
-  frame::writeResults(document, results, 2);
+  frame::Entry entry = document.entry(results(means[0]));
+  for (std::size_t m = 1; m < std::size(means); ++m) entry.add(results(means[m]));
   return document.print(kTitle);
 }
 
 }  // namespace PerceivedStressScale
-
-JNIEXPORT jstring JNICALL Java_com_qelvo_psychological_scalesJNI_XScale_PSSScale(
-    JNIEnv* env, jobject, jstring answerList, jstring resultTemplate) {
-  return frame::templateEntry(env, answerList, resultTemplate, PerceivedStressScale::scoreAnswers);
-}

@@ -1,26 +1,15 @@
 // Desirable responding in attitude surveys: one standard score, no levels.
-#include <com_qelvo_psychological_scalesJNI_XScale.h>
-
-#include <iterator>
-
-#include "frame/bridge.h"
 #include "frame/norm_scores.h"
 
 namespace ResponseBiasScale {
 
 constexpr frame::NormGroup kGroups[] = {
-    {"总分", 12.7, 7.5, nullptr},
+    frame::NormGroup("总分").mean(12.7).sd(7.5),
 };
-constexpr frame::NormScale kScale = {
-    "态度与意见调查中的期望性作答", 0, 1, kGroups, std::size(kGroups), nullptr, nullptr, nullptr};
+constexpr auto kScale = frame::NormScale("态度与意见调查中的期望性作答", kGroups).keyedForward(0).keyedReverse(1);
 
 frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
   return frame::normScores(kScale, answerList, resultTemplate);
 }
 
 }  // namespace ResponseBiasScale
-
-JNIEXPORT jstring JNICALL Java_com_qelvo_psychological_scalesJNI_XScale_RDScale(
-    JNIEnv* env, jobject, jstring answerList, jstring resultTemplate) {
-  return frame::templateEntry(env, answerList, resultTemplate, ResponseBiasScale::scoreAnswers);
-}

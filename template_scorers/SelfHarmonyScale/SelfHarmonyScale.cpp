@@ -1,8 +1,6 @@
 // Self-consistency and congruence: three dimension sums; the flexibility
 // items count forward in their own sum and reversed in the total.
-#include <com_qelvo_psychological_scalesJNI_XScale.h>
-
-#include "frame/bridge.h"
+#include "frame/core.h"
 #include "frame/document.h"
 #include "frame/items.h"
 #include "frame/numbers.h"
@@ -28,7 +26,7 @@ static_assert(kDimensionOf.partition());
 constexpr std::array<frame::Band<int>, 3> kBands = {{
     {76, "自我和谐程度高"},
     {75, "自我和谐程度中"},
-    {0, "自我和谐程度低"},
+    {frame::kLowest<int>, "自我和谐程度低"},
 }};
 
 frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
@@ -45,19 +43,11 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
   int total = discord + rigidity + sums(kReverse)[kFlexibility];
 
   frame::Document document(std::move(sheet->tmpl));
-  frame::ResultMap first;
-  document.put(first, "总分", frame::intToText(total));
-  document.put(first, "解读", frame::band(total, kBands));
-  cJSON* entry = document.addEntry(first);
-  document.write(entry, "自我与经验的不和谐分", frame::intToText(discord));
-  document.write(entry, "自我的灵活性分", frame::intToText(flexibility));
-  document.write(entry, "自我的刻板性分", frame::intToText(rigidity));
+  document.entry({{"总分", frame::intToText(total)}, {"解读", frame::band(total, kBands)}})
+      .add("自我与经验的不和谐分", frame::intToText(discord))
+      .add("自我的灵活性分", frame::intToText(flexibility))
+      .add("自我的刻板性分", frame::intToText(rigidity));
   return document.print(kTitle);
 }
 
 }  // namespace SelfHarmonyScale
-
-JNIEXPORT jstring JNICALL Java_com_qelvo_psychological_scalesJNI_XScale_SCCSScale(
-    JNIEnv* env, jobject, jstring answerList, jstring resultTemplate) {
-  return frame::templateEntry(env, answerList, resultTemplate, SelfHarmonyScale::scoreAnswers);
-}

@@ -1,8 +1,6 @@
 // Self-rating depression: 1 to 4 points per item by direction; the raw sum
 // times 1.25, fraction dropped, is the standard score, banded by severity.
-#include <com_qelvo_psychological_scalesJNI_XScale.h>
-
-#include "frame/bridge.h"
+#include "frame/core.h"
 #include "frame/document.h"
 #include "frame/numbers.h"
 #include "frame/scoring.h"
@@ -18,7 +16,7 @@ constexpr std::array<frame::Band<int>, 4> kBands = {{
     {72, "重度抑郁"},
     {63, "中度抑郁"},
     {53, "轻度抑郁"},
-    {0, "不抑郁"},
+    {frame::kLowest<int>, "不抑郁"},
 }};
 
 frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
@@ -30,18 +28,10 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
   for (const frame::Answer& answer : sheet->answers) raw += frame::directedPoints(answer, *options, kForward, kReverse);
   int standard = static_cast<int>(raw * kStandardFactor);
 
-  frame::Document document(std::move(sheet->tmpl));
-  frame::ResultMap first;
-  document.put(first, "总分", frame::intToText(standard));
   frame::writeScoreLine(frame::kScoreLabel, standard);
-  document.put(first, "抑郁程度", frame::band(standard, kBands));
-  document.addEntry(first);
+  frame::Document document(std::move(sheet->tmpl));
+  document.entry({{"总分", frame::intToText(standard)}, {"抑郁程度", frame::band(standard, kBands)}});
   return document.print(kTitle);
 }
 
 }  // namespace SelfRatedDepressionScale
-
-JNIEXPORT jstring JNICALL Java_com_qelvo_psychological_scalesJNI_XScale_SDSScale(
-    JNIEnv* env, jobject, jstring answerList, jstring resultTemplate) {
-  return frame::templateEntry(env, answerList, resultTemplate, SelfRatedDepressionScale::scoreAnswers);
-}

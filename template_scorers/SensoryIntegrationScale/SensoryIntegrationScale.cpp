@@ -1,13 +1,9 @@
 // Children's sensory integration: one to five points per item, summed over
 // five runs of items; each raw sum is converted linearly and graded.
-#include <com_qelvo_psychological_scalesJNI_XScale.h>
-
-#include <cmath>
-
-#include "frame/bridge.h"
+#include "frame/core.h"
+#include "frame/document.h"
 #include "frame/items.h"
 #include "frame/numbers.h"
-#include "frame/results.h"
 #include "frame/scoring.h"
 
 namespace SensoryIntegrationScale {
@@ -36,7 +32,7 @@ constexpr std::array<frame::Band<double>, 4> kBands = {{
     {40, "正常"},
     {30, "轻度失调"},
     {20, "中度失调"},
-    {-HUGE_VAL, "重度失调"},
+    {frame::kLowest<double>, "重度失调"},
 }};
 
 // The same conversion for every range, whatever its number of items.
@@ -51,20 +47,15 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
     return frame::optionPoints(answer, *options, kPoints);
   });
 
-  frame::Document document(std::move(sheet->tmpl));
-  std::vector<frame::Result> results;
-  for (std::size_t r = 0; r < kRanges.size(); ++r) {
+  auto results = [&](std::size_t r) {
     double score = converted(sums[r]);
-    results.push_back({kRanges[r].scoreName, frame::doubleToText(score)});
-    results.push_back({kRanges[r].bandName, frame::band(score, kBands)});
-  }
-  frame::writeResults(document, results, 2);
+    return std::vector<frame::Result>{{kRanges[r].scoreName, frame::doubleToText(score)},
+                                      {kRanges[r].bandName, frame::band(score, kBands)}};
+  };
+  frame::Document document(std::move(sheet->tmpl));
+  frame::Entry entry = document.entry(results(0));
+  for (std::size_t r = 1; r < kRanges.size(); ++r) entry.add(results(r));
   return document.print(kTitle);
 }
 
 }  // namespace SensoryIntegrationScale
-
-JNIEXPORT jstring JNICALL Java_com_qelvo_psychological_scalesJNI_XScale_SITScale(
-    JNIEnv* env, jobject, jstring answerList, jstring resultTemplate) {
-  return frame::templateEntry(env, answerList, resultTemplate, SensoryIntegrationScale::scoreAnswers);
-}

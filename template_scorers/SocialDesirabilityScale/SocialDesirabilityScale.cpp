@@ -1,30 +1,22 @@
 // Social desirability: standard scores and levels for three
 // norm groups; the raw count goes to the console.
-#include <com_qelvo_psychological_scalesJNI_XScale.h>
-
-#include <iterator>
-
-#include "frame/bridge.h"
 #include "frame/norm_scores.h"
 
 namespace SocialDesirabilityScale {
 
 constexpr frame::NormGroup kGroups[] = {
-    {"大学生得分", 15.5, 4.4, "大学生社会期望"},
-    {"普通人得分", 28.4, 6.5, "普通人社会期望"},
-    {"抑郁者得分", 20.9, 5.3, "抑郁者社会期望"},
+    frame::NormGroup("大学生得分").mean(15.5).sd(4.4).level("大学生社会期望"),
+    frame::NormGroup("普通人得分").mean(28.4).sd(6.5).level("普通人社会期望"),
+    frame::NormGroup("抑郁者得分").mean(20.9).sd(5.3).level("抑郁者社会期望"),
 };
-constexpr frame::NormScale kScale = {
-    "社会期望量表", 0, 1, kGroups, std::size(kGroups),
-    "此结果分为三类，请按照自己情况查看对应结果", frame::kScoreLabel, nullptr};
+constexpr auto kScale = frame::NormScale("社会期望量表", kGroups)
+                            .keyedForward(0)
+                            .keyedReverse(1)
+                            .guidance("此结果分为三类，请按照自己情况查看对应结果")
+                            .consoleLabel(frame::kScoreLabel);
 
 frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
   return frame::normScores(kScale, answerList, resultTemplate);
 }
 
 }  // namespace SocialDesirabilityScale
-
-JNIEXPORT jstring JNICALL Java_com_qelvo_psychological_scalesJNI_XScale_MCApprovalNeedScale(
-    JNIEnv* env, jobject, jstring answerList, jstring resultTemplate) {
-  return frame::templateEntry(env, answerList, resultTemplate, SocialDesirabilityScale::scoreAnswers);
-}

@@ -1,8 +1,6 @@
 // Suicide attitude: 1 to 5 points per item, forward for "1", reversed for
 // "0", nothing otherwise; four factor sums and no verdict.
-#include <com_qelvo_psychological_scalesJNI_XScale.h>
-
-#include "frame/bridge.h"
+#include "frame/core.h"
 #include "frame/document.h"
 #include "frame/items.h"
 #include "frame/numbers.h"
@@ -36,16 +34,9 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
   });
 
   frame::Document document(std::move(sheet->tmpl));
-  frame::ResultMap first;
-  document.put(first, kNames[0], frame::intToText(sums[0]));
-  cJSON* entry = document.addEntry(first);
-  for (std::size_t f = 1; f < kNames.size(); ++f) document.write(entry, kNames[f], frame::intToText(sums[f]));
+  frame::Entry entry = document.entry({{kNames[0], frame::intToText(sums[0])}});
+  for (std::size_t f = 1; f < kNames.size(); ++f) entry.add(kNames[f], frame::intToText(sums[f]));
   return document.print(kTitle);
 }
 
 }  // namespace SuicideAttitudeScale
-
-JNIEXPORT jstring JNICALL Java_com_qelvo_psychological_scalesJNI_XScale_QSAScale(
-    JNIEnv* env, jobject, jstring answerList, jstring resultTemplate) {
-  return frame::templateEntry(env, answerList, resultTemplate, SuicideAttitudeScale::scoreAnswers);
-}

@@ -1,11 +1,9 @@
 // Symptom checklist 90: one to five points per item scored forward; each
 // factor is its sum over its item count, the total the sum of the factors.
-#include <com_qelvo_psychological_scalesJNI_XScale.h>
-
-#include "frame/bridge.h"
+#include "frame/core.h"
+#include "frame/document.h"
 #include "frame/items.h"
 #include "frame/numbers.h"
-#include "frame/results.h"
 #include "frame/scoring.h"
 
 namespace SymptomChecklistScale {
@@ -50,15 +48,9 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
     total += factors[f];
   }
   frame::Document document(std::move(sheet->tmpl));
-  std::vector<frame::Result> results = {{"总分", frame::doubleToText(total)}};
-  for (std::size_t f = 0; f < factors.size(); ++f) results.push_back({kFactorNames[f], frame::doubleToText(factors[f])});
-  frame::writeResults(document, results, 1);
+  frame::Entry entry = document.entry({{"总分", frame::doubleToText(total)}});
+  for (std::size_t f = 0; f < factors.size(); ++f) entry.add(kFactorNames[f], frame::doubleToText(factors[f]));
   return document.print(kTitle);
 }
 
 }  // namespace SymptomChecklistScale
-
-JNIEXPORT jstring JNICALL Java_com_qelvo_psychological_scalesJNI_XScale_SCL90Scale(
-    JNIEnv* env, jobject, jstring answerList, jstring resultTemplate) {
-  return frame::templateEntry(env, answerList, resultTemplate, SymptomChecklistScale::scoreAnswers);
-}

@@ -1,8 +1,6 @@
 // Child and adolescent quality of life: each row of items has its own four
 // options in the template, worth 1 to 4; only the last row reads directions.
-#include <com_qelvo_psychological_scalesJNI_XScale.h>
-
-#include "frame/bridge.h"
+#include "frame/core.h"
 #include "frame/document.h"
 #include "frame/numbers.h"
 #include "frame/option_rows.h"
@@ -11,6 +9,8 @@ namespace YouthLifeQualityScale {
 
 constexpr char kTitle[] = "儿童少年生活质量量表";
 
+// The template gives each option of a row once per item of the row, the copies
+// named as fillers: a row's options lie as many positions apart as it has items.
 constexpr std::array<frame::OptionRow<4>, 13> kRows = {{
     {0, 1, 2, 3},
     {4, 5, 6, 7},
@@ -46,15 +46,8 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
   }));
 
   frame::Document document(std::move(sheet->tmpl));
-  frame::ResultMap first;
-  document.put(first, "总分", frame::intToText(total));
-  document.addEntry(first);
+  document.entry({{"总分", frame::intToText(total)}});
   return document.print(kTitle);
 }
 
 }  // namespace YouthLifeQualityScale
-
-JNIEXPORT jstring JNICALL Java_com_qelvo_psychological_scalesJNI_XScale_QLSCAScale(
-    JNIEnv* env, jobject, jstring answerList, jstring resultTemplate) {
-  return frame::templateEntry(env, answerList, resultTemplate, YouthLifeQualityScale::scoreAnswers);
-}

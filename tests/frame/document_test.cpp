@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "frame/json.h"
 
@@ -12,9 +13,7 @@ std::string reprinted(const char* json) { return frame::print(frame::parse(json)
 
 TEST(Print, WorkedExampleMatchesByteForByte) {
   frame::Document document(frame::parse(R"({"a":"x","b":1,"options":[{"name":"是"},{"name":"否"}]})"));
-  cJSON* entry = document.addEntry();
-  document.write(entry, "总分", "5");
-  document.write(entry, "解读", "有高度风险患有OSA");
+  document.entry().add("总分", "5").add("解读", "有高度风险患有OSA");
   EXPECT_EQ(document.print("STOP - Bang量表"),
             "{\n"
             "\t\"resultMapList\":\t[{\n"
@@ -38,7 +37,7 @@ TEST(Print, WorkedExampleMatchesByteForByte) {
 
 TEST(Print, EmptyResultEntryClosesOneTabLess) {
   frame::Document document(frame::parse(R"({"x":[]})"));
-  document.addEntry();
+  document.entry();
   EXPECT_EQ(document.print("t"),
             "{\n\t\"resultMapList\":\t[{\n\t}],\n\t\"scaleName\":\t\"t\",\n"
             "\t\"resultJson\":\t{\n\t\t\"x\":\t[]\n\t}\n}");
@@ -85,30 +84,76 @@ TEST(Print, SurvivesTheDeepestNestingTheParserAccepts) {
 
 TEST(Document, AppendingNeverReplacesATemplateMember) {
   frame::Document document(frame::parse(R"({"总分":"old","b":1,"o":[]})"));
-  cJSON* entry = document.addEntry();
-  document.write(entry, "总分", "7");
+  document.entry().add("总分", "7");
   std::string printed = document.print("t");
   EXPECT_NE(printed.find("\t\t\"总分\":\t\"old\",\n\t\t\"b\":\t1,\n\t\t\"o\":\t[],\n\t\t\"总分\":\t\"7\"\n"),
             std::string::npos)
       << printed;
 }
 
-TEST(Document, FirstResultMapLeadsTheEntryInByteOrder) {
-  frame::Document document(frame::parse(R"({"a":1,"b":2,"o":[]})"));
-  frame::ResultMap first;
-  document.put(first, "抑郁程度", "轻度");
-  document.put(first, "总分", "60");
-  document.put(first, "总分", "61");  // the first text stays in the map
-  cJSON* entry = document.addEntry(first);
-  document.put(first, "迟到", "x");  // after serialising: reaches the template only
-  document.write(entry, "信任度", "高");
+// "name=text" lines of an object's members, in order.
+std::vector<std::string> members(const cJSON* object) {
+  std::vector<std::string> out;
+  for (const cJSON* m = object->child; m; m = m->next) out.push_back(std::string(m->string) + "=" + m->valuestring);
+  return out;
+}
+
+struct Written {
+  std::vector<std::string> entry;
+  std::vector<std::string> tmpl;
+};
+
+Written written(const std::string& reply) {
+  frame::Tree document = frame::parse(reply.c_str());
+  return {members(cJSON_GetArrayItem(frame::member(document.get(), "resultMapList"), 0)),
+          members(frame::member(document.get(), "resultJson"))};
+}
+
+TEST(Document, FirstResultsLeadTheEntryInByteOrderTheTemplateKeepsTheOrderMade) {
+  frame::Document document(frame::parse(R"({"总分":"own"})"));
+  document.entry({{"抑郁程度", "a"}, {"总分", "b"}, {"抑郁程度", "c"}}).add("z", "d").add("信任度", "高");
+  Written w = written(document.print("t"));
+  EXPECT_EQ(w.entry, (std::vector<std::string>{"总分=b", "抑郁程度=a", "z=d", "信任度=高"}));
+  EXPECT_EQ(w.tmpl, (std::vector<std::string>{"总分=own", "抑郁程度=a", "总分=b", "抑郁程度=c", "z=d", "信任度=高"}));
+}
+
+TEST(Document, FirstResultsOrderByUnsignedBytesAndKeepTheirTexts) {
+  frame::Document document(frame::parse("{}"));
+  document.entry({{"压力知觉症状", "b"}, {"压力知觉均分", "a"}, {"z", "q\"\\\t\x01/\x7f"}, {"总分", "1"}, {"总分", "2"}});
   std::string printed = document.print("t");
-  EXPECT_NE(printed.find("[{\n\t\t\t\"总分\":\t\"60\",\n\t\t\t\"抑郁程度\":\t\"轻度\",\n\t\t\t\"信任度\":\t\"高\"\n\t\t}]"),
+  EXPECT_EQ(written(printed).entry,
+            (std::vector<std::string>{"z=q\"\\\t\x01/\x7f", "压力知觉均分=a", "压力知觉症状=b", "总分=1"}));
+  EXPECT_NE(printed.find("\"z\":\t\"q\\\"\\\\\\t\\u0001/\x7f\""), std::string::npos) << printed;
+}
+
+TEST(Document, NoFirstResultsGiveAnEmptyEntry) {
+  frame::Document document(frame::parse(R"({"a":"1"})"));
+  document.entry({});
+  EXPECT_EQ(written(document.print("t")).entry, std::vector<std::string>{});
+}
+
+TEST(Document, TemplateOnlyResultsReachNoEntry) {
+  frame::Document document(frame::parse(R"({"a":"1"})"));
+  document.templateOnly("测试结果指导", "g");
+  document.entry({{"总分", "3"}}).add("解读", "x");
+  Written w = written(document.print("t"));
+  EXPECT_EQ(w.entry, (std::vector<std::string>{"总分=3", "解读=x"}));
+  EXPECT_EQ(w.tmpl, (std::vector<std::string>{"a=1", "测试结果指导=g", "总分=3", "解读=x"}));
+}
+
+TEST(Document, EveryEntryFollowsTheOneBefore) {
+  frame::Document document(frame::parse(R"({"a":"1"})"));
+  document.entry().add("睡眠质量得分", "1");
+  document.entry({{"b", "2"}, {"a", "3"}});
+  std::string printed = document.print("t");
+  EXPECT_NE(printed.find("[{\n\t\t\t\"睡眠质量得分\":\t\"1\"\n\t\t}, {\n\t\t\t\"a\":\t\"3\",\n\t\t\t\"b\":\t\"2\"\n\t\t}]"),
             std::string::npos)
       << printed;
-  EXPECT_NE(printed.find("\"抑郁程度\":\t\"轻度\",\n\t\t\"总分\":\t\"60\",\n\t\t\"总分\":\t\"61\",\n\t\t\"迟到\":\t\"x\",\n\t\t\"信任度\""),
-            std::string::npos)
-      << printed;
+  EXPECT_EQ(written(printed).tmpl, (std::vector<std::string>{"a=1", "睡眠质量得分=1", "b=2", "a=3"}));
+}
+
+TEST(TextReply, IsOneObjectPrintedAsTheDocumentIs) {
+  EXPECT_EQ(frame::textReply("测试结果指导", "请认真\t回答"), "{\n\t\"测试结果指导\":\t\"请认真\\t回答\"\n}");
 }
 
 }  // namespace

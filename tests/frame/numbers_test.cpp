@@ -41,24 +41,4 @@ TEST(DoubleToText, CutsAfterTwoDecimalsWithoutRounding) {
   for (const auto& row : rows) EXPECT_EQ(frame::doubleToText(row.value), row.text) << row.value;
 }
 
-TEST(Trim, StripsAsciiWhiteSpaceAtBothEnds) {
-  const struct {
-    const char* in;
-    const char* out;
-  } rows[] = {
-      {"  23:30 \t\n", "23:30"}, {"  ", ""}, {"", ""}, {"\v\f\r早上", "早上"}, {"中文", "中文"}, {"a b", "a b"},
-  };
-  for (const auto& row : rows) {
-    std::string buffer = row.in;
-    EXPECT_STREQ(frame::trim(buffer.data()), row.out) << '"' << row.in << '"';
-  }
-}
-
-TEST(CopyN, CopiesAtMostNBytesAndTerminates) {
-  char buffer[16];
-  EXPECT_STREQ(frame::copyN(buffer, "07:30", 2), "07");
-  EXPECT_STREQ(frame::copyN(buffer, "07", 10), "07");
-  EXPECT_STREQ(frame::copyN(buffer, "07", 0), "");
-}
-
 }  // namespace

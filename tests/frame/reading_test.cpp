@@ -3,22 +3,9 @@
 #include <string>
 
 #include "frame/json.h"
-#include "frame/result_map.h"
 #include "frame/utf.h"
 
 namespace {
-
-TEST(MapToJson, OrdersByUnsignedBytesAndEscapesControlBytesInUpperCase) {
-  frame::ResultMap map;
-  map.emplace("压力知觉症状", "b");
-  map.emplace("压力知觉均分", "a");
-  map.emplace("z", "q\"\\\t\x01/\x7f");
-  map.emplace("总分", "1");
-  map.emplace("总分", "2");
-  EXPECT_EQ(frame::mapToJson(map),
-            "{\"z\":\"q\\\"\\\\\\t\\u0001/\x7f\",\"压力知觉均分\":\"a\",\"压力知觉症状\":\"b\",\"总分\":\"1\"}");
-  EXPECT_EQ(frame::mapToJson({}), "{}");
-}
 
 TEST(Member, FoldsAsciiCaseAndTakesTheFirstMatch) {
   frame::Tree item = frame::parse(R"({"CHECKITEMS":"a","checkItems":"b","scoreDirection":1})");

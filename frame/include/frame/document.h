@@ -3,39 +3,49 @@
 #include <cjson/cJSON.h>
 
 #include <string>
+#include <vector>
 
 #include "frame/json.h"
-#include "frame/result_map.h"
 
 namespace frame {
 
 // The document's printed form: tabs and line feeds, no line feed at the end.
 std::string print(const cJSON* item);
 
-// Adds a string member after the existing ones (never replaces).
-void addText(cJSON* object, const char* name, const char* text);
-inline void addText(cJSON* object, const std::string& name, const std::string& text) {
-  addText(object, name.c_str(), text.c_str());
-}
+// One result: a name and its text.
+struct Result {
+  const char* name;
+  std::string text;
+};
+
+// A result entry of a document. Every result added goes into the entry, then
+// onto the end of the template.
+class Entry {
+ public:
+  Entry& add(const char* name, const std::string& text);
+  Entry& add(const std::vector<Result>& results);  // in the order given
+
+ private:
+  friend class Document;
+  Entry(cJSON* entry, cJSON* tmpl) : entry_(entry), tmpl_(tmpl) {}
+  cJSON* entry_;
+  cJSON* tmpl_;
+};
 
 // resultMapList, scaleName, resultJson: the template comes back with every
-// result appended after its own members.
+// result appended after its own members, in the order the results are made.
 class Document {
  public:
   explicit Document(Tree tmpl);
 
-  cJSON* tmpl() { return tmpl_.get(); }
-
-  // A new, empty result entry at the end of resultMapList.
-  cJSON* addEntry();
-  // The first result map becomes the leading members of a new result entry.
-  cJSON* addEntry(const ResultMap& first);
-
-  // Every result is written twice: into its entry, then into the template.
-  void write(cJSON* entry, const char* name, const std::string& text);
-  // A first result: into the map (kept only if new) and into the template.
-  void put(ResultMap& first, const char* name, const std::string& text);
+  // A result for the template alone (guidance for the reader).
   void templateOnly(const char* name, const std::string& text);
+
+  // A new result entry at the end of resultMapList. Its first results lead it
+  // in the unsigned byte order of their names, the first text of a name kept;
+  // the template receives every one of them in the order given. Results added
+  // to the entry later follow them in both.
+  Entry entry(const std::vector<Result>& first = {});
 
   std::string print(const char* scaleName) const;
 
@@ -43,5 +53,9 @@ class Document {
   Tree tmpl_;
   Tree entries_;
 };
+
+// A reply in place of the result document: one object holding one text,
+// printed in the same form.
+std::string textReply(const char* name, const char* text);
 
 }  // namespace frame

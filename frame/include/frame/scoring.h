@@ -2,6 +2,7 @@
 // Points of a matched option, and bands of a score.
 #include <array>
 #include <cstddef>
+#include <limits>
 
 #include "frame/json.h"
 
@@ -33,18 +34,22 @@ int directedPoints(const Answer& answer, const std::array<const char*, N>& optio
   return points(answer, options, forward, reverse);
 }
 
-// A band: the first row whose lower bound the score reaches.
+// A band: the first row whose lower bound the score reaches. A table ends in
+// the row for every other score, bounded by kLowest.
 template <typename Score>
 struct Band {
   Score atLeast;
   const char* text;
 };
 
+template <typename Score>
+inline constexpr Score kLowest = std::numeric_limits<Score>::lowest();
+
 template <typename Score, std::size_t N>
 const char* band(Score score, const std::array<Band<Score>, N>& rows) {
   for (const auto& row : rows)
     if (score >= row.atLeast) return row.text;
-  return rows[N - 1].text;
+  return rows[N - 1].text;  // NaN
 }
 
 }  // namespace frame

@@ -7,7 +7,6 @@ import java.lang.invoke.MethodHandles;
 import java.lang.invoke.MethodType;
 import java.nio.file.Files;
 import java.nio.file.Path;
-import java.util.ArrayList;
 import java.util.List;
 import scales.test.Host;
 
@@ -26,10 +25,7 @@ final class Calls {
   private Calls() {}
 
   static List<Deliverable> built() {
-    List<Deliverable> built = new ArrayList<>();
-    for (Deliverable d : Deliverable.values())
-      if (Host.built(d)) built.add(d);
-    return built;
+    return List.of(Deliverable.values());
   }
 
   static String sheet(Deliverable d, String file) {

@@ -21,9 +21,7 @@ public class AlcoholUseScaleTest {
   private static List<String> results(String answers, String template) {
     Json.Obj document = Host.document(Deliverable.AlcoholUseScale, answers, template);
     assertEquals("酒精依赖疾患识别测验", document.get("scaleName"));
-    List<String> pairs = Json.entry(document).pairs();
-    assertEquals(pairs, document.obj("resultJson").pairs(3));
-    return pairs;
+    return Results.appended(document, template);
   }
 
   private static List<String> expected(int total) {

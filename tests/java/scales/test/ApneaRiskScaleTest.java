@@ -32,7 +32,7 @@ public class ApneaRiskScaleTest {
           ? List.of("总分=" + row[1], "解读=有高度风险患有OSA")
           : List.of("总分=" + row[1]);
       assertEquals(expected, Json.entry(document).pairs());
-      assertEquals(expected, document.obj("resultJson").pairs(3));
+      Results.appended(document, TEMPLATE);
     }
   }
 

@@ -14,7 +14,7 @@ public class ChildSelfConceptScaleTest {
     assertEquals("Piers-Harris 儿童自我意识量表", document.get("scaleName"));
     String total = (String) Json.entry(document).get("总分");
     assertEquals(List.of("总分=" + total), Json.entry(document).pairs());
-    assertEquals(List.of("总分=" + total), document.obj("resultJson").pairs(3));
+    Results.appended(document, TEMPLATE);
     return total;
   }
 

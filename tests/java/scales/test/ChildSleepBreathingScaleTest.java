@@ -44,7 +44,7 @@ public class ChildSleepBreathingScaleTest {
       assertEquals("儿科睡眠问卷：睡眠相关呼吸障碍分量表", document.get("scaleName"));
       List<String> expected = List.of("总分=" + row[1], "解读=" + row[2]);
       assertEquals(row[0], expected, Json.entry(document).pairs());
-      assertEquals(expected, document.obj("resultJson").pairs(3));
+      Results.appended(document, TEMPLATE);
     }
   }
 }

@@ -22,7 +22,6 @@ public class ConcurrencyTest {
   public void sixteenThreadsGetTheSingleThreadedReplies() throws Exception {
     List<Call> calls = new ArrayList<>();
     for (Deliverable d : Deliverable.values()) {
-      if (!Host.built(d)) continue;
       String answers = Host.example(d, "answers.json");
       String template = Host.example(d, "template.json");
       String[][] rows = {{answers, template}, {"[]", template}, {answers, "{}"}, {"", template}, {"[1,{},null]", template}};

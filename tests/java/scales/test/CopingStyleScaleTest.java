@@ -24,9 +24,7 @@ public class CopingStyleScaleTest {
   private static List<String> results(String answers, String template) {
     Json.Obj document = Host.document(Deliverable.CopingStyleScale, answers, template);
     assertEquals("简易应对方式问卷", document.get("scaleName"));
-    List<String> pairs = Json.entry(document).pairs();
-    assertEquals(pairs, document.obj("resultJson").pairs(3));
-    return pairs;
+    return Results.appended(document, template);
   }
 
   @Test

@@ -26,9 +26,7 @@ public class DepressionScreenScaleTest {
   private static List<String> results(String answers, String template) {
     Json.Obj document = Host.document(Deliverable.DepressionScreenScale, answers, template);
     assertEquals("抑郁症筛查量表", document.get("scaleName"));
-    List<String> pairs = Json.entry(document).pairs();
-    assertEquals(pairs, document.obj("resultJson").pairs(3));
-    return pairs;
+    return Results.appended(document, template);
   }
 
   private static List<String> expected(int total, String band, boolean alert) {

@@ -28,9 +28,7 @@ public class DepressionStatusScaleTest {
   private static List<String> score(String answers) {
     Json.Obj document = Host.document(Deliverable.DepressionStatusScale, answers, TEMPLATE);
     assertEquals("抑郁状态问卷", document.get("scaleName"));
-    List<String> entry = Json.entry(document).pairs();
-    assertEquals(entry, document.obj("resultJson").pairs(3));
-    return entry;
+    return Results.appended(document, TEMPLATE);
   }
 
   @Test

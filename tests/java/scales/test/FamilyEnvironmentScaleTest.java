@@ -48,7 +48,7 @@ public class FamilyEnvironmentScaleTest {
       assertEquals(2, pairs.size());
       results.addAll(pairs);
     }
-    assertEquals(results, document.obj("resultJson").pairs(3));
+    assertEquals(results, Results.appended(document, TEMPLATE));
     return results;
   }
 

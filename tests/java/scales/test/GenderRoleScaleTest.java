@@ -46,7 +46,7 @@ public class GenderRoleScaleTest {
       assertEquals(1, document.list("resultMapList").size());
       List<String> expected = List.of("总分=" + row[1], "男性化总分=" + row[2], "女性化总分=" + row[3]);
       assertEquals(row[0], expected, Json.entry(document).pairs());
-      assertEquals(expected, document.obj("resultJson").pairs(3));
+      Results.appended(document, TEMPLATE);
     }
   }
 }

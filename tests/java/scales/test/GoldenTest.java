@@ -11,16 +11,12 @@ import org.junit.Test;
 /** Each bundled example sheet against its expected document, byte for byte. */
 public class GoldenTest {
   @Test
-  public void everyBuiltDeliverableRepliesToItsExampleExactlyAsExpected() {
-    int compared = 0;
+  public void everyDeliverableRepliesToItsExampleExactlyAsExpected() {
     for (Deliverable d : Deliverable.values()) {
-      if (!Host.built(d)) continue;
       Path expected = Host.ROOT.resolve("examples").resolve(d.name()).resolve("expected.json");
       assertTrue(d + " has no expected.json", Files.exists(expected));
       String reply = Host.call(d, Host.example(d, "answers.json"), Host.example(d, "template.json"));
       assertEquals(d.name(), Host.read(expected), reply);
-      compared++;
     }
-    assertTrue(compared > 0);
   }
 }

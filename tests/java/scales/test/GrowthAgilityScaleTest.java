@@ -43,7 +43,7 @@ public class GrowthAgilityScaleTest {
       assertEquals("心理测试：你应对职场动荡的能力", document.get("scaleName"));
       List<String> expected = List.of("A总分=" + row[1], "B总分=" + row[2], "解读=" + row[3]);
       assertEquals((String) row[0], expected, Json.entry(document).pairs());
-      assertEquals(expected, document.obj("resultJson").pairs(3));
+      Results.appended(document, TEMPLATE);
     }
   }
 }

@@ -21,10 +21,6 @@ public final class Host {
 
   private Host() {}
 
-  public static boolean built(Deliverable deliverable) {
-    return Files.exists(LIBRARIES.resolve(deliverable.libraryName()));
-  }
-
   public static String call(Deliverable deliverable, String answers, String template) {
     synchronized (LOADED) {
       if (LOADED.add(deliverable)) XScale.load(LIBRARIES, deliverable);

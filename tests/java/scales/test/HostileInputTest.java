@@ -71,10 +71,7 @@ public class HostileInputTest {
 
   @Test
   public void everyLibraryRepliesWithATextToHostileInput() throws InterruptedException {
-    int built = 0;
     for (Deliverable d : Deliverable.values()) {
-      if (!Host.built(d)) continue;
-      built++;
       for (String[] row : cases(d)) {
         String reply = Host.call(d, row[0], row[1]);
         String what = d + " " + (row[0] == null ? "null" : row[0].substring(0, Math.min(60, row[0].length())));
@@ -83,6 +80,5 @@ public class HostileInputTest {
       }
       assertEquals(d.name(), Host.ERROR_REPLY, Host.call(d, null, null));
     }
-    assertTrue(built > 0);
   }
 }

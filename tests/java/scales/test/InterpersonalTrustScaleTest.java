@@ -34,7 +34,7 @@ public class InterpersonalTrustScaleTest {
       // "信任度" follows the first result map in the entry and in the template.
       List<String> expected = List.of("总分=" + row[1], "信任度=" + row[2]);
       assertEquals((String) row[0], expected, Json.entry(document).pairs());
-      assertEquals((String) row[0], expected, document.obj("resultJson").pairs(3));
+      Results.appended((String) row[0], document, TEMPLATE, List.of());
     }
   }
 

@@ -39,7 +39,7 @@ public class LearningDisabilityScaleTest {
   private static Json.Obj score(String answers) {
     Json.Obj document = Host.document(Deliverable.LearningDisabilityScale, answers, TEMPLATE);
     assertEquals("学习障碍儿童筛查量表", document.get("scaleName"));
-    assertEquals(Json.entry(document).pairs(), document.obj("resultJson").pairs(3));
+    Results.appended(document, TEMPLATE);
     return document;
   }
 

@@ -6,7 +6,6 @@ import static org.junit.Assert.assertEquals;
 import com.qelvo.psychological.scalesJNI.Deliverable;
 import java.io.ByteArrayOutputStream;
 import java.nio.charset.StandardCharsets;
-import java.util.ArrayList;
 import java.util.Arrays;
 import java.util.List;
 import org.junit.Test;
@@ -67,10 +66,7 @@ public class NormScoresTest {
       String what = d + " at " + row[1];
       Json.Obj document = Host.document(d, counting(d, (Integer) row[1]), TEMPLATE);
       assertEquals(what, results, Json.entry(document).pairs());
-      List<String> appended = new ArrayList<>();
-      if (row[2] != null) appended.add("测试结果指导=" + row[2]);
-      appended.addAll(results);
-      assertEquals(what, appended, document.obj("resultJson").pairs(3));
+      Results.appended(what, document, TEMPLATE, row[2] == null ? List.of() : List.of("测试结果指导=" + row[2]));
     }
   }
 
@@ -127,7 +123,7 @@ public class NormScoresTest {
         + "}", reply);
     Json.Obj document = Host.document(DF, counting(DF, 40), TEMPLATE);
     assertEquals(pairs("提示=MMPI答卷无效"), Json.entry(document).pairs());
-    assertEquals(pairs("提示=MMPI答卷无效"), document.obj("resultJson").pairs(3));
+    Results.appended(document, TEMPLATE);
   }
 
   @Test

@@ -60,12 +60,26 @@ public final class Results {
     Json.Obj document = Host.document(d, answers, template);
     if (scaleName != null) assertEquals(answers, scaleName, document.get("scaleName"));
     assertEquals(1, document.list("resultMapList").size());
-    List<String> entry = Json.entry(document).pairs();
-    List<String> appended = new ArrayList<>(templateOnly);
-    appended.addAll(entry);
+    return appended(answers, document, template, templateOnly);
+  }
+
+  /**
+   * Every result of the document as "name=text" lines, entry after entry, after checking that the
+   * template came back with its own members, then the template-only lines, then those results.
+   */
+  public static List<String> appended(String what, Json.Obj document, String template,
+      List<String> templateOnly) {
+    List<String> results = new ArrayList<>();
+    for (Object entry : document.list("resultMapList")) results.addAll(((Json.Obj) entry).pairs());
+    List<String> expected = new ArrayList<>(templateOnly);
+    expected.addAll(results);
     int own = ((Json.Obj) Json.parse(template)).members.size();
-    assertEquals(answers, appended, document.obj("resultJson").pairs(own));
-    return entry;
+    assertEquals(what, expected, document.obj("resultJson").pairs(own));
+    return results;
+  }
+
+  public static List<String> appended(Json.Obj document, String template) {
+    return appended(null, document, template, List.of());
   }
 
   /** The result entry as "name=text" lines, checked to come back appended to the template too. */

@@ -55,7 +55,7 @@ public class SelfHarmonyScaleTest {
       Json.Obj document = Host.document(Deliverable.SelfHarmonyScale, (String) row[0], TEMPLATE);
       assertEquals("自我和谐量表", document.get("scaleName"));
       assertEquals((String) row[0], row[1], Json.entry(document).pairs());
-      assertEquals((String) row[0], row[1], document.obj("resultJson").pairs(3));
+      Results.appended((String) row[0], document, TEMPLATE, List.of());
     }
   }
 

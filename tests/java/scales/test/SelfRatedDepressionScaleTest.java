@@ -25,9 +25,7 @@ public class SelfRatedDepressionScaleTest {
   private static List<String> results(String answers) {
     Json.Obj document = Host.document(Deliverable.SelfRatedDepressionScale, answers, TEMPLATE);
     assertEquals("抑郁自评量表", document.get("scaleName"));
-    List<String> pairs = Json.entry(document).pairs();
-    assertEquals(pairs, document.obj("resultJson").pairs(3));
-    return pairs;
+    return Results.appended(document, TEMPLATE);
   }
 
   @Test

@@ -51,7 +51,7 @@ public class SleepQualityScaleTest {
       results.addAll(pairs);
     }
     assertEquals(9, results.size());
-    assertEquals(results, document.obj("resultJson").pairs(3));
+    assertEquals(results, Results.appended(document, TEMPLATE));
     return results;
   }
 
