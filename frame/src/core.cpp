@@ -18,12 +18,18 @@ void writeScoreLine(const char* label, int score) noexcept {
   }
 }
 
+std::string reply(Scorer scorer, const char* answerList, const char* resultTemplate) {
+  if (answerList && *answerList && resultTemplate && *resultTemplate) {
+    if (Reply document = scorer(answerList, resultTemplate)) return std::move(*document);
+  }
+  std::string error = kErrorReply;  // before the line, so that the line is never written twice
+  writeLine(kConsoleLine);
+  return error;
+}
+
 std::string score(Scorer scorer, const char* answerList, const char* resultTemplate) noexcept {
   try {
-    if (answerList && *answerList && resultTemplate && *resultTemplate) {
-      Reply reply = scorer(answerList, resultTemplate);
-      if (reply) return std::move(*reply);
-    }
+    return reply(scorer, answerList, resultTemplate);
   } catch (...) {
   }
   writeLine(kConsoleLine);

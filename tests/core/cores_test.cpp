@@ -3,9 +3,11 @@
 #include <cjson/cJSON.h>
 #include <gtest/gtest.h>
 
+#include <exception>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <new>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -60,10 +62,26 @@ cJSON* optionList(cJSON* tmpl) {
   return item;
 }
 
+// The reply, with what the scorer throws as a failure of the test: the host's
+// boundary would hide it behind the error reply. Only running out of memory
+// may end in that reply.
+std::string checked(frame::Scorer scorer, const char* answers, const char* tmpl) {
+  try {
+    return frame::reply(scorer, answers, tmpl);
+  } catch (const std::bad_alloc&) {
+    return frame::kErrorReply;
+  } catch (const std::exception& e) {
+    ADD_FAILURE() << "the scorer threw: " << e.what();
+  } catch (...) {
+    ADD_FAILURE() << "the scorer threw";
+  }
+  return "(thrown)";
+}
+
 class Core : public testing::TestWithParam<cores::Core> {
  protected:
   std::string reply(const std::string& answers, const std::string& tmpl) const {
-    return frame::score(GetParam().score, answers.c_str(), tmpl.c_str());
+    return checked(GetParam().score, answers.c_str(), tmpl.c_str());
   }
   std::string answers() const { return example(GetParam().name, "answers.json"); }
   std::string tmpl() const { return example(GetParam().name, "template.json"); }
@@ -80,8 +98,8 @@ TEST_P(Core, RepliesToItsExampleAsExpected) {
 
 TEST_P(Core, UnusableArgumentsGiveTheErrorReply) {
   const std::string a = answers(), t = tmpl();
-  EXPECT_EQ(frame::score(GetParam().score, nullptr, t.c_str()), frame::kErrorReply);
-  EXPECT_EQ(frame::score(GetParam().score, a.c_str(), nullptr), frame::kErrorReply);
+  EXPECT_EQ(checked(GetParam().score, nullptr, t.c_str()), frame::kErrorReply);
+  EXPECT_EQ(checked(GetParam().score, a.c_str(), nullptr), frame::kErrorReply);
   const std::pair<std::string, std::string> rows[] = {
       {"", t}, {a, ""}, {"[", t}, {a, "{"}, {"{}", t}, {a, "[]"}, {t, a}, {"\"x\"", t}, {a, "3"},
       {a, std::string(1001, '[')}, {std::string(100000, '['), t},

@@ -19,6 +19,11 @@ inline constexpr char kErrorReply[] = "error，jsonArray or resultJson为空.";
 // line and gives the error reply.
 std::string score(Scorer scorer, const char* answerList, const char* resultTemplate) noexcept;
 
+// The same, except that what the scorer throws comes through: for tests and
+// fuzzing, where a scorer that throws on a usable sheet must not pass as one
+// that found the sheet unusable.
+std::string reply(Scorer scorer, const char* answerList, const char* resultTemplate);
+
 // One line on standard output, written whole and flushed.
 void writeLine(std::string_view line) noexcept;
 
