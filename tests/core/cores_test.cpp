@@ -4,49 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <exception>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <new>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "cores.h"
+#include "examples.h"
 #include "frame/core.h"
 
 namespace {
 
-std::string slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
-
-std::string example(const std::string& name, const char* file) {
-  return slurp(std::string(SCALES_ROOT) + "/examples/" + name + "/" + file);
-}
-
-struct Printed {
-  void operator()(char* text) const { cJSON_free(text); }
-};
-
-std::string compact(const cJSON* item) {
-  std::unique_ptr<char, Printed> text(cJSON_PrintUnformatted(item));
-  return text ? text.get() : "";
-}
-
-using Edit = std::function<void(cJSON*)>;
-
-// The example with one part of it changed.
-std::string edited(const std::string& json, const Edit& edit) {
-  cJSON* tree = cJSON_Parse(json.c_str());
-  edit(tree);
-  std::string text = compact(tree);
-  cJSON_Delete(tree);
-  return text;
-}
+using examples::compact;
+using examples::edited;
+using examples::example;
 
 void forEachAnswer(cJSON* answers, const std::function<void(cJSON*)>& each) {
   for (cJSON* item = answers ? answers->child : nullptr; item; item = item->next) each(item);
@@ -173,6 +145,9 @@ TEST_P(Core, HostileTemplatesGiveAReply) {
     expectReply("[]", resultTemplate, what);
   }
 }
+
+// A deliverable left out of the build would otherwise leave every test green.
+TEST(Cores, AllThirtyEightAreBuilt) { EXPECT_EQ(cores::all().size(), 38u); }
 
 INSTANTIATE_TEST_SUITE_P(All, Core, testing::ValuesIn(cores::all()),
                          [](const testing::TestParamInfo<cores::Core>& info) { return info.param.name; });

@@ -7,15 +7,14 @@
 #include <cjson/cJSON.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "cores.h"
+#include "examples.h"
 #include "frame/core.h"
 
 namespace {
@@ -28,33 +27,11 @@ const std::map<std::string, std::vector<std::string>> kTemplateOnly = {
     {"DefensivenessScale", {"测试结果指导"}},
 };
 
-std::string slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
+using examples::compact;
+using examples::edited;
+using examples::example;
 
-std::string example(const std::string& name, const char* file) {
-  return slurp(std::string(SCALES_ROOT) + "/examples/" + name + "/" + file);
-}
-
-struct TreeDeleter {
-  void operator()(cJSON* item) const { cJSON_Delete(item); }
-};
-using Tree = std::unique_ptr<cJSON, TreeDeleter>;
-
-std::string compact(const cJSON* item) {
-  std::unique_ptr<char, decltype(&cJSON_free)> text(cJSON_PrintUnformatted(item), cJSON_free);
-  return text ? text.get() : "";
-}
-
-// The text with one change made to its tree.
-std::string edited(const std::string& json, const std::function<void(cJSON*)>& edit) {
-  Tree tree(cJSON_Parse(json.c_str()));
-  edit(tree.get());
-  return compact(tree.get());
-}
+using frame::Tree;
 
 // "key=value" of each member, the value as compact JSON.
 using Members = std::vector<std::string>;
