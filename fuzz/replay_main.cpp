@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
       for (const auto& file : inputs(argv[i])) {
         std::ifstream in(file, std::ios::binary);
         std::string input((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        std::printf("%s\n", file.c_str());
+        std::printf("%s\n", file.string().c_str());
         std::fflush(stdout);
         fuzzOne(core.score, reinterpret_cast<const std::uint8_t*>(input.data()), input.size());
         ++replayed;
