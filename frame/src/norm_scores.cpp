@@ -45,14 +45,13 @@ Reply normScores(const NormScale& scale, const char* answerList, const char* res
     return document.print(scale.title_);
   }
   if (scale.guidance_) document.templateOnly("测试结果指导", scale.guidance_);
-  auto results = [&](const NormGroup& group) {
+  document.rowEntry(scale.groupCount_, [&](std::size_t g) {
+    const NormGroup& group = scale.groups_[g];
     double t = standardScore(count, group.mean_, group.sd_);
-    std::vector<Result> made = {{group.scoreName_, doubleToText(t)}};
-    if (group.levelName_) made.push_back({group.levelName_, band(t, kLevels)});
-    return made;
-  };
-  Entry entry = document.entry(results(scale.groups_[0]));
-  for (std::size_t i = 1; i < scale.groupCount_; ++i) entry.add(results(scale.groups_[i]));
+    std::vector<Result> results = {{group.scoreName_, doubleToText(t)}};
+    if (group.levelName_) results.push_back({group.levelName_, band(t, kLevels)});
+    return results;
+  });
   return document.print(scale.title_);
 }
 

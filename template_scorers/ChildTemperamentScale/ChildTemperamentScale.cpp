@@ -51,8 +51,9 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
   frame::Document document(std::move(sheet->tmpl));
   document.templateOnly(kGuidanceName, kGuidanceLead);
   document.templateOnly(kReadingName, child_temperament::kGuidance);
-  frame::Entry entry = document.entry({{kDimensionNames[0], frame::doubleToText(sums[0] * kFactor)}});
-  for (std::size_t d = 1; d < sums.size(); ++d) entry.add(kDimensionNames[d], frame::doubleToText(sums[d] * kFactor));
+  document.rowEntry(sums.size(), [&](std::size_t d) {
+    return std::vector<frame::Result>{{kDimensionNames[d], frame::doubleToText(sums[d] * kFactor)}};
+  });
   return document.print(kTitle);
 }
 

@@ -59,13 +59,11 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
       {"应对能力知觉均分", "应对能力知觉症状", sums[kCoping] * 0.25},
       {"危机知觉均分", "危机知觉症状", sums[kCrisis] / 6},
   };
-  auto results = [](const Mean& mean) {
-    return std::vector<frame::Result>{{mean.name, frame::doubleToText(mean.value)},
-                                      {mean.adviceName, frame::band(mean.value, kAdvice)}};
-  };
   frame::Document document(std::move(sheet->tmpl));
-  frame::Entry entry = document.entry(results(means[0]));
-  for (std::size_t m = 1; m < std::size(means); ++m) entry.add(results(means[m]));
+  document.rowEntry(std::size(means), [&](std::size_t m) {
+    return std::vector<frame::Result>{{means[m].name, frame::doubleToText(means[m].value)},
+                                      {means[m].adviceName, frame::band(means[m].value, kAdvice)}};
+  });
   return document.print(kTitle);
 }
 

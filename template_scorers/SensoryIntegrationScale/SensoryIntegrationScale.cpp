@@ -47,14 +47,12 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
     return frame::optionPoints(answer, *options, kPoints);
   });
 
-  auto results = [&](std::size_t r) {
+  frame::Document document(std::move(sheet->tmpl));
+  document.rowEntry(kRanges.size(), [&](std::size_t r) {
     double score = converted(sums[r]);
     return std::vector<frame::Result>{{kRanges[r].scoreName, frame::doubleToText(score)},
                                       {kRanges[r].bandName, frame::band(score, kBands)}};
-  };
-  frame::Document document(std::move(sheet->tmpl));
-  frame::Entry entry = document.entry(results(0));
-  for (std::size_t r = 1; r < kRanges.size(); ++r) entry.add(results(r));
+  });
   return document.print(kTitle);
 }
 

@@ -34,8 +34,9 @@ frame::Reply scoreAnswers(const char* answerList, const char* resultTemplate) {
   });
 
   frame::Document document(std::move(sheet->tmpl));
-  frame::Entry entry = document.entry({{kNames[0], frame::intToText(sums[0])}});
-  for (std::size_t f = 1; f < kNames.size(); ++f) entry.add(kNames[f], frame::intToText(sums[f]));
+  document.rowEntry(kNames.size(), [&](std::size_t f) {
+    return std::vector<frame::Result>{{kNames[f], frame::intToText(sums[f])}};
+  });
   return document.print(kTitle);
 }
 

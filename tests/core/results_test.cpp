@@ -76,7 +76,7 @@ TEST_P(ResultsAppended, TemplateOwnMembersThenTemplateOnlyResultsThenEveryEntry)
   const std::string& name = GetParam().name;
   auto only = kTemplateOnly.find(name);
   for (const Sheet& sheet : sheets(name)) {
-    std::string text = frame::score(GetParam().score, sheet.answers.c_str(), sheet.tmpl.c_str());
+    std::string text = frame::reply(GetParam().score, sheet.answers.c_str(), sheet.tmpl.c_str());
     Tree reply(cJSON_Parse(text.c_str()));
     const cJSON* entries = cJSON_GetObjectItemCaseSensitive(reply.get(), "resultMapList");
     const cJSON* resultJson = cJSON_GetObjectItemCaseSensitive(reply.get(), "resultJson");

@@ -126,6 +126,17 @@ TEST(Document, FirstResultsOrderByUnsignedBytesAndKeepTheirTexts) {
   EXPECT_NE(printed.find("\"z\":\t\"q\\\"\\\\\\t\\u0001/\x7f\""), std::string::npos) << printed;
 }
 
+TEST(Document, TheFirstRowOfAnEntryOfRowsLeadsItInByteOrderTheOthersFollowInRowOrder) {
+  frame::Document document(frame::parse("{}"));
+  const char* names[][2] = {{"均分", "症状"}, {"b", "a"}, {"2", "1"}};
+  document.rowEntry(3, [&](std::size_t r) {
+    return std::vector<frame::Result>{{names[r][1], "y"}, {names[r][0], "x"}};
+  });
+  Written w = written(document.print("t"));
+  EXPECT_EQ(w.entry, (std::vector<std::string>{"均分=x", "症状=y", "a=y", "b=x", "1=y", "2=x"}));
+  EXPECT_EQ(w.tmpl, (std::vector<std::string>{"症状=y", "均分=x", "a=y", "b=x", "1=y", "2=x"}));
+}
+
 TEST(Document, NoFirstResultsGiveAnEmptyEntry) {
   frame::Document document(frame::parse(R"({"a":"1"})"));
   document.entry({});

@@ -2,6 +2,7 @@
 // Assembling and printing the result document.
 #include <cjson/cJSON.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,16 @@ class Document {
   // the template receives every one of them in the order given. Results added
   // to the entry later follow them in both.
   Entry entry(const std::vector<Result>& first = {});
+
+  // One entry for rows of like results, resultsOf(row) giving row 0 to
+  // rows - 1: row 0's results are the entry's first results, the others
+  // follow in row order.
+  template <typename ResultsOf>
+  Entry rowEntry(std::size_t rows, const ResultsOf& resultsOf) {
+    Entry entry = this->entry(rows ? resultsOf(std::size_t{0}) : std::vector<Result>{});
+    for (std::size_t row = 1; row < rows; ++row) entry.add(resultsOf(row));
+    return entry;
+  }
 
   std::string print(const char* scaleName) const;
 
